@@ -70,6 +70,14 @@ def save(image, key):
     image.save(path, optimize=True)
 
 
+def inked(text, size=16):
+    """A grid centred on a square and outlined, as icons are."""
+    drawing = grid(text)
+    if max(drawing.size) > size - 2:
+        raise ValueError(f"no room for an outline in {size} pixels:{text}")
+    return outlined(stamp(blank(size, size), drawing, (size - drawing.width) // 2, (size - drawing.height) // 2))
+
+
 class Atlas:
     """Collects sprites, then writes their pictures and the manifest that the game packs them from."""
 
