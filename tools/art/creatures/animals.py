@@ -34,17 +34,17 @@ COW = """
     ....x.x........
 """
 COW_HEAD = """
-    .j.....j.
-    .ij...ji.
-    ..66622..
-    226662212
-    x16066206
-    ..6066606
-    ..56xxxxx
-    ..5xxwxxw
-    ...wxxxxx
-    ....qq...
-    ....ts...
+    ..j....j..
+    ..i6666i..
+    2246666622
+    x246666665
+    ..46066065
+    ..46066065
+    ..45xxxxxx
+    ...xxpxxpx
+    ...wxxxxxw
+    ....qq....
+    ....ts....
 """
 
 FLEECE = """
@@ -59,24 +59,23 @@ FLEECE = """
     ..44.444.44..
 """
 SHEEP_HEAD = """
-    ..666..
-    .66665.
-    3256532
-    ..33333
-    ..36036
-    ..30030
-    ..23333
-    ...23x.
+    ..6666..
+    .566665.
+    ih5j65jh
+    .hjjjjj.
+    ..j0jj0j
+    ..j0jj0j
+    ..ijjjji
+    ...ijgi.
 """
 
 
 def chicken():
-    peck = (0, 1, 1, 0, 0, 1, 1, 0)
     return cycle([
         leg("r. r. rr", 6, 9, 4, reach=1),
         leg("s. s. ss", 4, 9, 0, reach=1),
         part(HEN, 0, 2, dy=(0, 0, -1, 0, 0, 0, -1, 0)),
-        part(HEN_HEAD, 6, 0, dx=peck),
+        part(HEN_HEAD, 6, 0, dx=LATE_BOB),
     ], centre=(6, 7), shadow_width=10, ground=5)
 
 
@@ -88,7 +87,7 @@ def cow():
         leg("65 65 55 gg", 0, 11, 0, reach=1),
         leg("65 65 55 gg", 9, 11, 4, reach=1),
         part(COW, 0, 2),
-        part(COW_HEAD, 11, -1, dy=LATE_BOB),
+        part(COW_HEAD, 10, -1, dy=LATE_BOB),
     ], centre=(9, 8), shadow_width=20, ground=7)
 
 
@@ -99,5 +98,5 @@ def sheep():
         leg("3 3 3", 2, 9, 0, reach=1),
         leg("3 3 3", 8, 9, 4, reach=1),
         part(FLEECE, dy=BOB),
-        part(SHEEP_HEAD, 9, -1, dy=LATE_BOB),
+        part(SHEEP_HEAD, 8, -1, dy=LATE_BOB),
     ], centre=(8, 6), shadow_width=16)

@@ -7,28 +7,30 @@ from pixels import recolour
 from .rig import BOB, LATE_BOB, cycle, leg, part
 
 BAT = """
-    w.....w
-    wx...xv
-    wwwwwvv
-    wt0w0tv
-    vttvttv
-    vvvxvvu
-    .v606u.
-    .vwvvu.
-    ..vvu..
+    3.....3
+    3x...x2
+    3333322
+    3t333t2
+    2tt2tt2
+    2222221
+    .26061.
+    .23321.
+    ..221..
     ..x.x..
 """
 WING_UP = """
-    ..ww...
-    .wvvw..
-    wvuvvw.
-    vuuvuw.
-    vu.vuvw
-    v..vuuv
-    ....vuu
-    ......u
+    .ww....
+    wvvw...
+    wuvvw..
+    vuuvw..
+    vuvuvw.
+    .v.uvw.
+    ...vuvw
+    ....vuv
+    .....uu
 """
 WING_LEVEL = """
+    .......
     .......
     .......
     ..www..
@@ -43,14 +45,18 @@ WING_DOWN = """
     .......
     .......
     .......
-    .....ww
-    ...wwvv
+    .......
+    .......
+    ....www
+    ...wvuv
     ..wvuvu
-    ..wuuvu
-    ..vu.v.
-    ..v....
+    ..wuuv.
+    ..wu.v.
+    ..wu...
+    ...v...
 """
 WING_FOLDED = """
+    .......
     .......
     .......
     .......
@@ -63,43 +69,46 @@ WING_FOLDED = """
 """
 
 RAT = """
-    .........xx..x....
-    ....444.xwwx3w....
-    ..4455443wx443....
-    .445444443444443..
-    .44444444344r0443.
-    .344444443444444xx
-    .3334433323333.6..
-    ..23333222........
+    .......xxx.3w....
+    ...444.xwx.3w....
+    ..45544xwx443....
+    .45444444444443..
+    .4444444340r0443.
+    .344444434444444x
+    .333443332333.6..
+    ..2333322........
 """
 RAT_TAILS = [
     """
-        .xx
-        x..
-        x..
-        x..
-        .xx
+        .x..
+        x...
+        x...
+        x...
+        .xx.
+        ...x
     """,
     """
-        ...
-        xx.
-        .x.
-        .x.
-        ..x
+        ....
+        x...
+        x...
+        .x..
+        ..xx
+        ...x
     """,
     """
-        ...
-        ...
-        x..
-        x..
-        .xx
+        ....
+        ....
+        ....
+        x...
+        .xxx
     """,
     """
-        ...
-        xx.
-        .x.
-        .x.
-        ..x
+        ....
+        x...
+        x...
+        .x..
+        ..xx
+        ...x
     """,
 ]
 
@@ -113,15 +122,15 @@ HOUND_TRUNK = """
     ghg.........
 """
 HOUND_HEAD = """
-    .h..g.....
-    .ih.gg....
-    .ighhh....
-    hiiiiih...
-    hii00iiii0
-    hhitqijjjj
-    ghhh060606
-    .ghjpq....
-    ..gjjjj6..
+    .h...h....
+    .ih.hg....
+    .ighhhg...
+    hiiiiiih..
+    hi000iiii0
+    hh0tt0iiih
+    ghhhhjjjjj
+    .ghj0606..
+    ..gjjjjj..
 """
 HOUND_TAILS = [
     """
@@ -183,20 +192,20 @@ BURNING_MANES = [
 def bat():
     rise = (1, 1, 0, -1, -1, -1, 0, 1)
     beat = [WING_UP, WING_UP, WING_LEVEL, WING_DOWN, WING_DOWN, WING_FOLDED, WING_LEVEL, WING_UP]
-    left = part(beat, -6, 0, dy=rise)
-    right = [(ImageOps.mirror(wing), 6, y) for wing, _, y in left]
+    left = part(beat, -7, -2, dy=rise)
+    right = [(ImageOps.mirror(wing), 7, y) for wing, _, y in left]
     return cycle([left, right, part(BAT, dy=rise)], centre=(3, 7), shadow_width=10)
 
 
 def rat():
     return cycle([
-        part(RAT_TAILS, -2, 2),
+        part(RAT_TAILS, -3, 1),
         leg("2. ww", 4, 8, 4, reach=1),
         leg("2. ww", 10, 7, 0, reach=1),
         leg("3. xx", 2, 8, 0),
         leg("3. xx", 8, 8, 4),
         part(RAT, dy=BOB),
-    ], centre=(8, 5), shadow_width=16, ground=5)
+    ], centre=(7, 5), shadow_width=16, ground=5)
 
 
 def hound(*extras):
@@ -218,8 +227,8 @@ def stray():
 
 
 def wolf():
-    return [recolour(frame, "ghijt", "2346o") for frame in hound(part(WOLF_RUFF, 4, 2, dy=BOB))]
+    return [recolour(frame, "ghijt", "2345n") for frame in hound(part(WOLF_RUFF, 4, 2, dy=BOB))]
 
 
 def hellhound():
-    return [recolour(frame, "ghij", "1pqs") for frame in hound(part(BURNING_MANES * 2, 1, 1, dy=BOB))]
+    return [recolour(frame, "ghij", "1pqr") for frame in hound(part(BURNING_MANES * 2, 1, 1, dy=BOB))]

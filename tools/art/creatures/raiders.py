@@ -5,39 +5,39 @@ from .rig import BOB, LATE_BOB, SWAY, cycle, leg, part
 CULTIST = """
     ..rrq.......
     .q.rrrq.....
-    ...rrrqqq...
-    ..rrrqqqqq..
-    ..rrqqsssss.
-    ..rqqs00000.
-    ..rqqs0t00t.
-    ..qqqs0t00t.
-    ..pqqqs0000.
-    ...ppqqsss..
-    ..rrqppppq..
-    .rrqqqqqsqrr
-    .rqqpqqqspqq
-    .qqqpqqqsppp
-    ..qpqqqqsp..
+    ...rrqqqq...
+    ..rrqqqqqqq.
+    ..rqqqpppppq
+    ..rqqp000000
+    ..rqqp0t00t0
+    ..qqqp0t00t0
+    ..pqqqp0000p
+    ...ppqqqqqp.
+    ..rrqpppppq.
+    .rrqqqqstqrr
+    .rqqpqqssqqq
+    .qqqpqqqqppp
+    ..qpqqqqqp..
 """
 CULTIST_HEMS = [
     """
-        .rqpqqqqsqp.
-        qqppqqqsssqp
+        .rqpqqpqqqp.
+        ssihsshsssih
         .ff.....gg..
     """,
     """
-        .rqpqqqqsqp
-        .qppqqqsssp
+        .rqpqqpqqqp
+        .sihsshssih
         ....ff.gg..
     """,
     """
-        .rqqpqqqsqp.
-        qqqppqqsssqp
+        .rqqpqqpqqp.
+        sssihsshssih
         .gg.....ff..
     """,
     """
-        .rqqpqqqsqp
-        .qqppqqsssp
+        .rqqpqqpqqp
+        .ssihsshsih
         ....gg.ff..
     """,
 ]
@@ -45,23 +45,24 @@ STAFF = "h.h .h. .h. .h. 55. 44. .g. .g. .g. .g."
 STAFF_FLAMES = [".w. .ww w6w wxw", "..w .w. wxw w6w", ".w. ww. w6w wxw", "w.. .w. wxw w6w"]
 
 GOBLIN_HEAD = """
-    .....qrq......
-    ....eqeedd....
-    e..eeeeeddd..d
-    ededeeeddddcdc
-    .exde00dd00cc.
-    ..cddtqddtqc..
-    ...cddddeeeee.
-    ...cd06006cdc.
-    ....cddddc....
+    ......qrr.......
+    .....eqqeed.....
+    ee..eeeeeedd..dd
+    .exe00eeed00ddc.
+    ..xde6q0d06qdc..
+    ...cd66ded66c...
+    ...cdddddeeec...
+    ....c060006c....
+    .....cddddc.....
 """
 GOBLIN_TRUNK = """
-    .dhhiigd
-    edghhhgc
-    ed.ffsf.
-    ...hgh..
+    ...0000.
+    .eqrrqqp
+    ed0qqqpp
+    dd.ggsgf
+    ...qp.p.
 """
-GOBLIN_KNIFE = "...6 ..65 ..64 ..54 .sss ddd. .cg."
+GOBLIN_KNIFE = "......6 .....65 ....65. ..s64.. ccds... ..g...."
 
 SKULL = """
     ..66665..
@@ -116,12 +117,12 @@ def cultist():
 
 def goblin():
     return cycle([
-        leg("cc. c.. ccc", 8, 12, 4),
-        leg("dd. d.. edd", 5, 12, 0),
+        leg("cc. c.. ggf", 8, 13, 4),
+        leg("dd. d.. hhg", 5, 13, 0),
         part(GOBLIN_TRUNK, 2, 9, dy=BOB),
-        part(GOBLIN_KNIFE, 11, 6, dy=LATE_BOB),
+        part(GOBLIN_KNIFE, 10, 7, dy=LATE_BOB),
         part(GOBLIN_HEAD, dy=BOB),
-    ], centre=(7, 9), shadow_width=12)
+    ], centre=(8, 10), shadow_width=12)
 
 
 def skeleton():
@@ -140,7 +141,7 @@ def zombie():
     return cycle([
         leg("22. 12. mm. ggg", 4, 14, 4, reach=1),
         leg("33. 32. 22. nnn", 1, 14, 0),
-        part("ggmmmm .....m", 7, 10, dy=LATE_BOB),
+        part("ggmmm ....m", 7, 10, dy=LATE_BOB),
         part(ZOMBIE_TRUNK, 0, 8, dy=limp),
         part(ZOMBIE_HEAD, 1, 0, dx=[max(x, 0) for x in SWAY], dy=limp),
         part("iihooon hhgnnnn .000..n", 3, 11, dy=limp),

@@ -30,7 +30,7 @@ def leg(drawing, x, y, phase, reach=2):
     for forward, lift in STRIDE[phase:] + STRIDE[:phase]:
         bent = blank(straight.width + 2 * reach, straight.height)
         for row in range(straight.height):
-            shift = round(forward * reach * (row + 1) / straight.height * 1.01)
+            shift = round(forward * reach * (row + 1) / straight.height * 1.01)  # halves round outwards
             stamp(bent, straight.crop((0, row, straight.width, row + 1)), reach + shift, row)
         poses.append((bent, x - reach, y - lift))
     return poses
@@ -49,7 +49,7 @@ def cropped(frames):
     return [frame.crop((x, y, CANVAS - x, CANVAS - y)) for frame in frames]
 
 
-def cycle(parts, centre, shadow_width=0, ground=6, line="0"):
+def cycle(parts, centre, shadow_width=0, ground=6):
     """Frames of `parts` (back first) with the point `centre` in the middle and a shadow `ground` pixels below it."""
     middle = CANVAS // 2
     frames = []
@@ -59,5 +59,5 @@ def cycle(parts, centre, shadow_width=0, ground=6, line="0"):
             stamp(figure, picture, middle - centre[0] + x, middle - centre[1] + y)
         if shadow_width:
             stamp(frame, shadow(shadow_width), middle - shadow_width // 2, middle + ground - 2)
-        frames.append(stamp(frame, outlined(figure, line), 0, 0))
+        frames.append(stamp(frame, outlined(figure), 0, 0))
     return cropped(frames)

@@ -6,7 +6,16 @@ from pixels import PALETTE, blank, grid
 
 from .blows import place
 
-CROSS = "..bbb.. ..b6b.. bbb6bbb b666eeb bbbebbb ..beb.. ..bbb.."
+CROSS = """
+    ..aaaa..
+    ..a66a..
+    aaa6eaaa
+    a666eeda
+    a6eeedda
+    aaaedaaa
+    ..adda..
+    ..aaaa..
+"""
 SMALL_CROSS = "..e.. ..6.. e666e ..6.. ..e.."
 CROSS_LIFE = [".e. e6e .e.", SMALL_CROSS, CROSS, CROSS, CROSS, SMALL_CROSS, "6"]
 STAR = "..x.. ..6.. x666x ..6.. ..x.."

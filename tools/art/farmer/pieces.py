@@ -27,7 +27,7 @@ PIECES = {
         0ggyyy0yyy0y0
         0gyiyy0yyy0y0
         0ggyxxyyyyyx0
-        .0gyyyyhgyy0.
+        .0gyyyyrqyy0.
         ..00iyyyyy0..
         ....00000....
     """),
@@ -40,7 +40,7 @@ PIECES = {
         0ggyyyyyyyyy0
         0gyiy00yy00y0
         0ggyxxyyyyyx0
-        .0gyyyyhgyy0.
+        .0gyyyyrqyy0.
         ..00iyyyyy0..
         ....00000....
     """),
