@@ -1,0 +1,172 @@
+"""Everything that can be built, in miniature."""
+
+ICONS = {
+    # Crop bed
+    613: """
+        ...e.....e....
+        ..edc...edc...
+        jjjciiiiiciiih
+        jffcfffffcfffh
+        iggggggggggggh
+        igfffefffffegh
+        igggedcgggedch
+        igfffcfffffcgh
+        iggggggggggggh
+        jjjiiiiiiiiiih
+        hhhhhhhhhhhhgg
+        gg..........gf
+    """,
+    # Wall
+    614: """
+        665..665..6654
+        544..544..5443
+        54455544555443
+        33333333333332
+        55442554425542
+        44432444324432
+        22222222222221
+        54255442554423
+        43244432444322
+        22222222222221
+        44432444324432
+        33321333213321
+    """,
+    # Furnace
+    615: """
+        .....5443.....
+        .....3222.....
+        .....4433.....
+        ...55544433...
+        ..5544244332..
+        .554424443332.
+        .442200002232.
+        544200r0002332
+        44300rsr002222
+        2230rstsr02332
+        5430st6ts02322
+        443qrsttsq2221
+        33333222222211
+    """,
+    # Workbench
+    616: """
+        ..5543........
+        ..4433iiih....
+        ..3322........
+        jjjjjjjjjjjjji
+        jiiihiiiiihiih
+        hhhhhhhhhhhhgg
+        .gffffffffffg.
+        .ih........hg.
+        .ihhhhhhhhhhg.
+        .ihgggggggghg.
+        .ih........hg.
+        .hg........gf.
+    """,
+    # Box
+    617: """
+        ..4iiiiiiii3..
+        .j5jjjjjjii4h.
+        ji4iiiiiiii3hg
+        ih4hhhhhhhh3gg
+        gg3gggttggg2ff
+        ff2fft6tsff2ff
+        ih4hhts0shh3hg
+        ih4hhhssrhh3gg
+        ig4gggggggg3gg
+        ih4hhhhhhhh3gf
+        gg3gggggggg2ff
+    """,
+    # Trough
+    618: """
+        ....t...t.....
+        ..t.st.ts.t...
+        .tsttstttstts.
+        gtsstssstsstsg
+        jjjjjjjjjjjiih
+        .ihhhhhhhhhhg.
+        .iggggggggggg.
+        ..hhhhhhhhhg..
+        ..gf......gf..
+        .hg........hg.
+    """,
+    # Pasture
+    619: """
+        .....4433.....
+        ...44433332...
+        .444336633322.
+        44333rqqq33222
+        332rrqttqqq222
+        .6rrqqqqqqqq5.
+        .6r66666665p5.
+        .6r66qqqq65p5.
+        .6r6q6qq6q5p5.
+        .6r6qq66qq5p5.
+        .6q6q6qq6q5p5.
+        .5q55pppp54p4.
+    """,
+    # House
+    620: """
+        ......rr..43..
+        .....rrqq.32..
+        ....rrqqqq32..
+        ...rrqqqqqqp..
+        ..rrqqqpqqqqp.
+        .rrqqqpjpqqqqp
+        rqqpppjjjppppp
+        ..iijjjjjjii..
+        ..jnojjhhgji..
+        ..jmnjjhhgji..
+        ..jhhjjhtgji..
+        ..jjjjjhhgii..
+        ..44333hhg32..
+    """,
+    # Shop
+    621: """
+        ..rr66rr66rq..
+        .rr66rrr66rrq.
+        rr666rr666rrqq
+        qq555qq555qqpp
+        .q.5..q.5...p.
+        .h..........g.
+        .h..........g.
+        .h.rq.ed.ts.g.
+        .hrqqddcttsrg.
+        jjjjjjjjjjjjih
+        .ihhhhtshhhhg.
+        .ihgggsrggggg.
+        .hhhhhhhhhhgf.
+    """,
+    # Ballista
+    622: """
+        .....iih......
+        ....5..ih.....
+        ...5....ih....
+        ..5.....ih.6..
+        rq5jjjjjjjj665
+        .hhhhhhhhhg4..
+        ..5.....hg....
+        ...5..gihg....
+        ....5.ihg.....
+        .....hhgg.....
+        ....554433....
+        ...54443332...
+        ..4433332222..
+    """,
+    # Flame spire
+    623: """
+        ....n.....
+        ....nn.n..
+        ..nnoonn..
+        .nno66onm.
+        .no666onm.
+        .mno6onml.
+        t.mnnnml.s
+        ts.mmll.sr
+        .ttsssssr.
+        ...5432...
+        ...5n32...
+        ...5432...
+        .55443322.
+        4443333222
+    """,
+}
