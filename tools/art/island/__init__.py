@@ -14,8 +14,8 @@ LAYERS = {"Base": base_tile, "Floor": floor_tile, "Obstacle": obstacle_tile}
 def tileset(sprites):
     """Tiled stands every picture on the lower-left corner of its cell, so a wide one shows a little to the right."""
     entries = [
-        {"id": index, "image": f"atlis/{name}.png", "imagewidth": sprite.image.width, "imageheight": sprite.image.height}
-        for index, (name, sprite) in enumerate(sprites.items())
+        {"id": index, "image": f"atlis/{name}.png", "imagewidth": tile.image.width, "imageheight": tile.image.height}
+        for index, (name, tile) in enumerate(sprites.items())
     ]
     return {
         "firstgid": 1,

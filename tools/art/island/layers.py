@@ -8,8 +8,8 @@ from tiles.shore import SHORES
 from .layout import STANDING, TERRAIN
 
 SIZE = len(TERRAIN)
-WATER = "~^@"
-STEPS = {"n": (0, 1), "s": (0, -1), "e": (1, 0), "w": (-1, 0), "ne": (1, 1), "nw": (-1, 1), "se": (1, -1), "sw": (-1, -1)}
+WATER = "~^@<>"
+STEPS = dict(n=(0, 1), s=(0, -1), e=(1, 0), w=(-1, 0), ne=(1, 1), nw=(-1, 1), se=(1, -1), sw=(-1, -1))
 
 
 def numbered(name, count):
@@ -20,6 +20,8 @@ GRASS = ["16px"] * 4 + numbered("grass", 6)
 BASE = {
     "^": ["shore_rock"],
     "@": ["shore_lilies"],
+    "<": ["shore_boat_bow"],
+    ">": ["shore_boat_stern"],
     ":": numbered("grass_pebbles", 2),
     "*": numbered("grass_daisies", 2),
     "%": numbered("grass_poppies", 2),
@@ -35,7 +37,7 @@ FLOOR = {
 }
 INSIDE = {
     "grass_shade": numbered("grass_shade", 6) * 2 + ["grass_shade_toadstools", "grass_shade_fern", "grass_shade_fern"],
-    "meadow": numbered("meadow", 6) + ["meadow_daisies_1", "meadow_poppies_1"],
+    "meadow": numbered("meadow", 6) * 2 + ["meadow_daisies_1", "meadow_poppies_1"],
     "path": numbered("path", 4),
     "yard": numbered("yard", 3),
 }

@@ -5,22 +5,22 @@ from pixels import grid
 from .sprite import Sprite, grounded, walkable
 
 BED = """
-    .gggggggggggggg.
-    gjjjjjjijjjjjjig
-    giffffffffffffhg
-    gifggggggggggghg
-    gifghhhgghhhhghg
-    gifggggggggggghg
-    gifgffffgfffgghg
-    gifggggggggggghg
-    gifghhhhgghhhghg
-    gifggggggggggghg
-    gifgfffggffffghg
-    gifggggggggggghg
-    gjjjjijjjjjjjjig
-    ghhhhhhhhghhhhhg
-    .ffffffffffffff.
-    ..____________..
+    ..hhhhh.hhhhhh..
+    .hiihhhhhiiihhg.
+    hihhhhhhhhhhhhhg
+    hhgggghgggggghhg
+    hggfggggggffgggg
+    hhiihhhiihhhhihg
+    hhhhhhhhhhhhhhhg
+    hhggggggghgggghg
+    hgggffggggggfggg
+    hhihhhiiihhhihhg
+    hhhhhhhhhhhhhhhg
+    hhgggghgggggghgg
+    hggfgggggffggggg
+    ghhhhhhhhhhhhhgf
+    .ggggggggggggff.
+    ..cccc.cccccc...
 """
 STAGES = {
     "carrot": (

@@ -9,12 +9,12 @@ from pixels import grid, recolour
 from .ground import SPRIG, TUFT, field
 from .sprite import Sprite
 
-DAISY = ".6. 6s6 c6c .c."
-BUD = "6 c"
-POPPY = "r.r qrq .q. .bc cb."
-BELL = ".n. nmm .l. .bc cb."
-TULIP = "x.x xxw .w. cbc .b."
-LUPIN = ".x. xw. wwv wv. .vv cb. .bc"
+DAISY = "66.66 66t65 .tss. 66s55 65c55 .cbc."
+BUD = ".6. 6s6 c6c"
+POPPY = "rr.rr rrprq .rqq. ..b.c .cbc. ..b.."
+BELL = ".nn. nomm mmll l.cl .bc. cb.."
+TULIP = "x.x xxw xww .w. cbc .b."
+LUPIN = ".x.. xxw. xwwv wwv. wvvu .vu. cbc. .b.."
 PEBBLE = ".55. 5544 c33c"
 GRIT = "54 cc"
 TOADSTOOL = ".rrq. r6rqq qqq6p .b5b. .b4b."
@@ -31,14 +31,14 @@ BORDER = """
     ..__________..
 """
 BLOOM = ".x. xtx .w."
-STEP = "..jjjj.. .jjyyjj. jjjjjjji cijjjiic .cciicc."
+STEP = "..5555.. .554444. 54444443 c344433c .cc333c."
 
 
 def sprites():
-    buttercup = recolour(grid(DAISY), "6s", "tr")
+    buttercup = recolour(grid(BUD), "6s", "tr")
     wild = {
-        "daisies_0": [(DAISY, 2, 2), (DAISY, 10, 6), (DAISY, 4, 11), (BUD, 13, 13)],
-        "daisies_1": [(DAISY, 8, 2), (buttercup, 3, 8), (BUD, 12, 10), (SPRIG, 8, 12)],
+        "daisies_0": [(DAISY, 2, 2), (BUD, 11, 5), (BUD, 5, 11), (SPRIG, 11, 12)],
+        "daisies_1": [(DAISY, 9, 7), (buttercup, 3, 9), (BUD, 5, 2)],
         "poppies_0": [(POPPY, 2, 1), (POPPY, 10, 4), (POPPY, 5, 10), (BUD, 13, 12)],
         "poppies_1": [(POPPY, 8, 8), (buttercup, 3, 3), (TUFT, 1, 12)],
         "bells_0": [(BELL, 2, 3), (LUPIN, 10, 1), (BELL, 7, 10)],
@@ -61,5 +61,5 @@ def sprites():
     yield "decor_tulips_1", Sprite(recolour(tulips, "xw", "ts"))
     yield "decor_steps_0", Sprite(field(".", [(STEP, 1, 1), (STEP, 7, 9)]))
     yield "decor_steps_1", Sprite(field(".", [(STEP, 6, 2), (STEP, 2, 10)]))
-    yield "decor_tufts_0", Sprite(field(".", [(TUFT, 2, 3), (DAISY, 10, 9)]))
+    yield "decor_tufts_0", Sprite(field(".", [(TUFT, 2, 3), (SPRIG, 10, 10)]))
     yield "decor_tufts_1", Sprite(field(".", [(SPRIG, 9, 4), (BUD, 4, 11)]))

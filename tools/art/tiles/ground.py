@@ -17,8 +17,8 @@ GLINT = "e.e .e."
 GRASS = [
     [(GLINT, 3, 4), ("c.c", 10, 12)],
     [(TUFT, 8, 3), (GLINT, 2, 11)],
-    [(BLADES, 3, 8), ("e e", 12, 3)],
-    [(SPRIG, 10, 10), (GLINT, 7, 2), ("c c", 3, 7)],
+    [(BLADES, 3, 8), ("e", 12, 3)],
+    [(SPRIG, 10, 10), (GLINT, 7, 2), ("c", 3, 7)],
     [(BLADES, 8, 2), (SPRIG, 2, 6), (TUFT, 9, 11)],
     [("ee", 4, 12), ("e", 7, 11), (GLINT, 11, 5)],
 ]
@@ -30,13 +30,15 @@ DIRT = [
     [(".yy. yyyi .ii.", 3, 5), ("i", 12, 11)],
 ]
 
-SLAB = ".55555. 5555554 5555544 5555444 i44444i .iiiii."
-SETT = ".555. 55554 55544 i444i .iii."
-BRICK = ".yyyyy. yyyyyyy yyyyyyy iyyyyyi .iiiii."
+FLAG = ".5555554.. 554444444i 544444444i 544444444i 444444443i 444444433i i3333333ii .iiiiiiii."
+WORN_FLAG = ".555.554.. 554434444i 544434444i 544443444i 444444443i 444444433i i3333333ii .iiiiiiii."
+SETT = ".554.. 55444i 54444i 44444i 44444i 44443i i333ii .iiii."
+PALE_SETT = ".555.. 55555i 55555i 55554i 55554i 55544i i444ii .iiii."
+MOSSY_SETT = ".554.. 55444i 54443i i333ii .554ci 5444dc i33cci .iiii."
 PAVING = [
-    [(SLAB, 0, 1), (SLAB, 8, 2), (SETT, 1, 9), (SLAB, 7, 9)],
-    [(SETT, 1, 2), (SLAB, 7, 1), (SLAB, 0, 9), (BRICK, 8, 10)],
-    [(BRICK, 1, 1), (SETT, 10, 2), (SLAB, 2, 8), (SETT, 10, 9)],
+    [(FLAG, 0, 0), (SETT, 10, 0), (SETT, 0, 8), (FLAG, 6, 8)],
+    [(WORN_FLAG, 0, 0), (PALE_SETT, 10, 0), (SETT, 0, 8), (FLAG, 6, 8)],
+    [(FLAG, 0, 0), (SETT, 10, 0), (MOSSY_SETT, 0, 8), (FLAG, 6, 8)],
 ]
 
 # How far an edge strays, in pixels, along one tile. Both repeat, so neighbours always meet.
@@ -88,13 +90,13 @@ def path_edge(corners):
 def yard_edge(corners):
     """Paving ends in whole stones, on the dirt of the path that surrounds it."""
     stones = PAVING[(corners[0] + corners[3]) % len(PAVING)]
-    return field("j", [(stone, x, y) for stone, x, y in stones if covers(corners, WORN, x + 3, y + 2)])
+    return field("j", [(stone, x, y) for stone, x, y in stones if covers(corners, WORN, x + 4, y + 4)])
 
 
 def sprites():
     grass = [field("d", marks) for marks in GRASS]
     shade = [recolour(tile, "dce", "cbd") for tile in grass]
-    meadow = [recolour(tile, "dce", "ed6") for tile in grass]
+    meadow = [recolour(tile, "dce", "edd") for tile in grass]
     yield "16px", Sprite(field("d"))
     whole = {
         "grass": grass,

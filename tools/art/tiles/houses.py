@@ -102,30 +102,30 @@ DOOR = """
 """
 
 BARN = """
-    .....................jjtt
-    .................jjjjvvvs
-    .............jjjjvvvvvvvs
-    .........jjjjvvvvvvvvvvvs
-    .......jjvvvvvvvvvvvvvvvs
-    ......jvvvvvvvvvvvvvvvvvs
-    .....jvvvvvvvvvvvvvvvvvvs
-    ....jvvvvvvvvvvvvvvvvvvvs
-    ...jvvvvvvvvvvvvvvvvvvvvs
-    ..jvvvvvvvvvvvvvvvvvvvvvs
-    .jvvvvvvvvvvvvvvvvvvvvvvs
-    jvvvvvvvvvvvvvvvvvvvvvvvs
-    jvvvvvvvvvvvvvvvvvvvvvvvs
-    jvvvvvvvvvvvvvvvvvvvvhhhh
-    jvvvvvvvvvvvvvvvvhhhh6666
-    jvvvvvvvvvvvvhhhh66665555
-    jvvvvvvvvhhhh66665555pppp
-    jvvvvvvhh66665555ppppwwww
-    jvvvvvh665555ppppwwww5555
-    jvvvvh655ppppwwwwwwww5fff
-    jvvvh65ppwwwwwwwwwwww5fff
-    jvvh65pwwwwwwwwwwwwww5fft
-    jvh65pwwwwwwwwwwwwwww5tst
-    jh65pwwwwwwwwwwwwwwww55t5
+    .....................nnoo
+    .................nnnnvvvn
+    .............nnnnvvvvvvvn
+    .........nnnnvvvvvvvvvvvn
+    .......nnvvvvvvvvvvvvvvvn
+    ......nvvvvvvvvvvvvvvvvvn
+    .....nvvvvvvvvvvvvvvvvvvn
+    ....nvvvvvvvvvvvvvvvvvvvn
+    ...nvvvvvvvvvvvvvvvvvvvvn
+    ..nvvvvvvvvvvvvvvvvvvvvvn
+    .nvvvvvvvvvvvvvvvvvvvvvvn
+    nvvvvvvvvvvvvvvvvvvvvvvvn
+    nvvvvvvvvvvvvvvvvvvvvvvvn
+    nvvvvvvvvvvvvvvvvvvvvkkkk
+    nvvvvvvvvvvvvvvvvkkkk6666
+    nvvvvvvvvvvvvkkkk66665555
+    nvvvvvvvvkkkk66665555pppp
+    nvvvvvvkk66665555ppppwwww
+    nvvvvvk665555ppppwwww5555
+    nvvvvk655ppppwwwwwwww5fff
+    nvvvk65ppwwwwwwwwwwww5fff
+    nvvk65pwwwwwwwwwwwwww5fft
+    nvk65pwwwwwwwwwwwwwww5tst
+    nk65pwwwwwwwwwwwwwwww55t5
     h65pwwwwwwwwwwwwwwwwwpppp
     65pwwwwwwwwwww33333333333
     5.5wwwwwwwwwww66666666665
@@ -141,8 +141,9 @@ BARN = """
     ..544354435443hhhhhhhhhhh
     ..333233323332ggggggggggg
 """
-THATCH = "ttstttss tsstssts ssississ siisiisi"
+SLATES = "nmmmml mmmmml mmmmll llkllk mmlnmm mmlmmm mllmmm kllkll"
 PLANKS = "rqqp rqqp qqqp rqqp qqqp"
+VANE = "..t.s tttss .tss. ..g.. ..g.."
 HAY = ".tttttts tthtthts sshsshsi tshtshsi ssgssgii iigiigih"
 
 
@@ -160,5 +161,5 @@ def sprites():
     shell = papered(papered(symmetric(COTTAGE), "v", ROOF_TILES), "w", FOOTING)
     details = (CHIMNEY, 35, 0), (WINDOW, 5, 34), (WINDOW, 34, 34), (DOOR, 19, 34)
     yield "house", building(compose(50, 51, (shell, 0, 5), *details))
-    shell = papered(papered(symmetric(BARN), "v", THATCH), "w", PLANKS)
-    yield "pasture", building(compose(50, 38, (shell, 0, 0), (HAY, 41, 32)))
+    shell = papered(papered(symmetric(BARN), "v", SLATES), "w", PLANKS)
+    yield "pasture", building(compose(50, 43, (shell, 0, 5), (VANE, 22, 0), (HAY, 41, 37)))

@@ -39,6 +39,18 @@ SEA_ROCK = """
 """
 LILY = "..ddd.. .deddc. ddd..cc .cddcc. ..lll.."
 LOTUS = ".x.x. xx6xx cwtwc .ccc."
+ROWBOAT = """
+    ......ffffffffffffffffff..
+    ...fffjjjjjjjjjjjjjjjjjif.
+    .ffjjjffffjiffffffjiffjif.
+    fjjjffggggjigggjjgjiggjif.
+    fhjjjgghhhjijjjhhhjihhjif.
+    ofhhijjjjjjjjjjjjjjjjjjif.
+    .ofqqqqqqqqqqqqqqqqqqqppfo
+    ..offhhhhhhhhhhhhhhhggffo.
+    ...ooffffffffffffffffooo..
+    .....oo66ooo66ooo66oo.....
+"""
 
 
 def is_turf(land, x, y):
@@ -85,4 +97,7 @@ def sprites():
     for name, land in SHORES.items():
         yield name, solid(shore(land))
     yield "shore_rock", solid(compose(CELL, CELL, (SEA_ROCK, 1, 4), background="m"))
-    yield "shore_lilies", solid(compose(CELL, CELL, (shore(("s",)), 0, 0), (LILY, 1, 0), (LILY, 8, 4), (LOTUS, 9, 2)))
+    south = shore(("s",))
+    yield "shore_lilies", solid(compose(CELL, CELL, (south, 0, 0), (LILY, 1, 0), (LILY, 8, 4), (LOTUS, 9, 2)))
+    yield "shore_boat_bow", solid(compose(CELL, CELL, (south, 0, 0), (ROWBOAT, 3, 0)))
+    yield "shore_boat_stern", solid(compose(CELL, CELL, (south, 0, 0), (ROWBOAT, 3 - CELL, 0)))

@@ -27,19 +27,19 @@ FIXTURES = {
         .22233333322222.
     """,
     "workbench": """
-        ..........554...
-        .5555555gh443...
-        jj54545jghjhjjji
-        jjjjjjjjjjjgjjji
-        jiiii6666iigiiih
-        jjjjj6mm5jjjjjji
-        jjjjj5555jjjqjji
+        ..........4554..
+        ..........5443..
+        .jjjjjjjjj3g32ji
+        jjqq55555jjgjjji
+        jjqp5444444gjjji
+        jiqq3i3i3iigiiih
+        jjjjjjjjjjjjjjji
         iiiiiiiiiiiiiiih
-        hhhhhhhhhhhhhhgg
-        .hgffffffffffhg.
-        .ig.ji.ji....ig.
+        gggggg4554gggggf
+        .hgfff3223fffhg.
+        .ig....43....ig.
+        .ig.jijiji...ig.
         .ighhhhhhhhhhig.
-        .ig..........ig.
         .hg..........hg.
     """,
     "box": """
@@ -80,12 +80,12 @@ FIXTURES = {
         qqqq5555qqqq5555qqqp4444
         qqqq5555qqqq5555qqqp4444
         .qq..55..qq..55..qp..44.
-        ..gf................gf..
-        ..hg................hg..
-        ..ig................ig..
-        ..ig..........c.....ig..
-        ..ig.rq..5...tsr.dc.ig..
-        ..igrqrq.n..tssrdecbig..
+        ..gfffffffffffffffffgf..
+        ..hgffffffffffffffffhg..
+        ..igffffffffffffffffig..
+        ..igffffffffffcfffffig..
+        ..igfrqff5ffftsrfdcfig..
+        ..igrqrqfnfftssrdecbig..
         .jjjqpqpnmmjsrrqdccbjji.
         .jjjhhhhmlljjqqjhhhhjji.
         .iiiiiiiiiiiiiiiiiiiiih.
