@@ -9,7 +9,7 @@ from pixels import grid, recolour
 from .ground import SPRIG, TUFT, field
 from .sprite import Sprite
 
-DAISY = "66.66 66t65 .tss. 66s55 65c55 .cbc."
+DAISY = "..6.. .666. 66s65 c665c .c5c. ..b.."
 BUD = ".6. 6s6 c6c"
 POPPY = "rr.rr rrprq .rqq. ..b.c .cbc. ..b.."
 BELL = ".nn. nomm mmll l.cl .bc. cb.."
