@@ -1,0 +1,23 @@
+// Lines in the world that help a developer. Each lasts for one frame.
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class QuadBatch;
+
+namespace DebugDraw {
+
+/// Off in play: switch it on from a debugger or a test.
+inline bool shown = false;
+
+void Line(float2 from, float2 to, Color color = {});
+void Box(Rect box, Color color = {});
+
+/// For whoever runs the loop.
+void Draw(QuadBatch& batch, float lineWidth);
+void Clear();
+
+} // namespace DebugDraw
+} // namespace Engine

@@ -1,0 +1,39 @@
+// A picture in main memory. Row 0 is the bottom one.
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+class Image {
+public:
+    Image() = default;
+    explicit Image(int2 size, Pixel fill = {}) : size_(size), pixels_(std::size_t(size.x) * size.y, fill) {}
+
+    /// Reads the PNG file of an asset key.
+    static Image Read(const std::string& key);
+    void WritePng(const std::string& path) const;
+
+    int2 Size() const { return size_; }
+    Pixel& At(int2 p) { return pixels_[std::size_t(p.y) * size_.x + p.x]; }
+    const Pixel& At(int2 p) const { return pixels_[std::size_t(p.y) * size_.x + p.x]; }
+    const std::vector<Pixel>& Pixels() const { return pixels_; }
+
+    /// Top row first, as files and the window system want it; and back.
+    Image Flipped() const;
+
+private:
+    int2 size_{};
+    std::vector<Pixel> pixels_;
+};
+
+} // namespace Engine

@@ -1,0 +1,19 @@
+// The surface that is drawn to, in its own pixels (not the window's points), with the origin at the lower left.
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace Engine::Screen {
+
+constexpr int2 kDefaultSize{1280, 720};
+
+int2 Size();
+float Aspect();
+/// The part that nothing covers.
+Rect SafeArea();
+
+/// For whoever owns the window. The safe area becomes the whole screen.
+void SetSize(int2 size);
+void SetSafeArea(Rect area);
+
+} // namespace Engine::Screen
