@@ -1,0 +1,98 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace Engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferFrames = 1024;
+
+constexpr int kMusicChannel = 0, kLoopChannel = 1, kFirstOneShot = 2;
+constexpr int kOneShots = 14;
+constexpr int kForever = -1;
+
+/// Null stands for the system's own driver.
+bool OpenDevice(const char* driver) {
+    return SDL_AudioInit(driver) == 0 &&
+           Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
+}
+
+} // namespace
+
+struct Audio::Voice {
+    const AudioClip* clip = nullptr;
+    Mix_Chunk chunk{};
+};
+
+Audio::Audio() : voices_(kFirstOneShot + kOneShots) {
+    if (!OpenDevice(nullptr)) {
+        Log::Warning("no sound device ({}): the game runs silent", SDL_GetError());
+        // The mixer decodes nothing while it is closed, and a broken file should show on every machine.
+        if (!OpenDevice("dummy"))
+            throw Error("cannot start the sound mixer: {}", SDL_GetError());
+    }
+    Mix_AllocateChannels(int(voices_.size()));
+}
+
+Audio::~Audio() {
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_AudioQuit();
+}
+
+void Audio::PlayMusic(const AudioClip& clip) {
+    Play(kMusicChannel, clip, kForever);
+}
+
+void Audio::StopMusic() {
+    Mix_HaltChannel(kMusicChannel);
+}
+
+void Audio::PlayLoop(const AudioClip& clip) {
+    Play(kLoopChannel, clip, kForever);
+}
+
+void Audio::StopLoop() {
+    Mix_HaltChannel(kLoopChannel);
+}
+
+void Audio::PlayOnce(const AudioClip& clip) {
+    Play(kFirstOneShot + nextOneShot_, clip, 0);
+    nextOneShot_ = (nextOneShot_ + 1) % kOneShots;
+}
+
+const AudioClip* Audio::Music() const {
+    return PlayingOn(kMusicChannel);
+}
+
+const AudioClip* Audio::Loop() const {
+    return PlayingOn(kLoopChannel);
+}
+
+int Audio::CountPlaying(const AudioClip& clip) const {
+    int count = 0;
+    for (int i = 0; i < kOneShots; ++i)
+        count += PlayingOn(kFirstOneShot + i) == &clip;
+    return count;
+}
+
+void Audio::Play(int channel, const AudioClip& clip, int repeats) {
+    Mix_HaltChannel(channel); // the mixer thread lets go of the chunk before it is overwritten
+    Voice& voice = voices_[channel];
+    voice.clip = &clip;
+    voice.chunk = {.abuf = const_cast<Uint8*>(clip.samples.data()), // only ever read
+                   .alen = Uint32(clip.samples.size()),
+                   .volume = MIX_MAX_VOLUME};
+    Mix_PlayChannel(channel, &voice.chunk, repeats);
+}
+
+const AudioClip* Audio::PlayingOn(int channel) const {
+    return Mix_Playing(channel) ? voices_[channel].clip : nullptr;
+}
+
+} // namespace Engine

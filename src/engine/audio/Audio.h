@@ -1,0 +1,41 @@
+// The sound output: one tune, one looping effect, and one-shot effects that overlap.
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Service.h"
+
+namespace Engine {
+
+/// With no sound device it logs a warning and plays to nowhere. Playing clips are read from another thread, so it is
+/// constructed after the asset store, and so ends before it.
+class Audio : public Service<Audio> {
+public:
+    Audio();
+    ~Audio();
+
+    /// From the start and for ever, in place of the tune before.
+    void PlayMusic(const AudioClip& clip);
+    void StopMusic();
+    /// For ever, in place of the loop before.
+    void PlayLoop(const AudioClip& clip);
+    void StopLoop();
+    /// One-shots take a fixed number of voices in turn, so in a flurry the oldest gives way.
+    void PlayOnce(const AudioClip& clip);
+
+    /// Null when there is none.
+    const AudioClip* Music() const;
+    const AudioClip* Loop() const;
+    /// How many one-shots of the clip are sounding.
+    int CountPlaying(const AudioClip& clip) const;
+
+private:
+    struct Voice;
+
+    void Play(int channel, const AudioClip& clip, int repeats);
+    const AudioClip* PlayingOn(int channel) const;
+
+    std::vector<Voice> voices_; // by mixer channel
+    int nextOneShot_ = 0;
+};
+
+} // namespace Engine

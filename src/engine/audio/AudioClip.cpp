@@ -1,0 +1,21 @@
+#include "engine/audio/AudioClip.h"
+
+#include "engine/assets/AssetStore.h"
+
+#include <SDL_mixer.h>
+
+namespace Engine {
+
+std::unique_ptr<AudioClip> AudioClip::Load(const std::string& key) {
+    const std::string file = AssetStore::Get().ReadFile(key);
+    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> decoded(
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), int(file.size())), SDL_TRUE), Mix_FreeChunk);
+    if (!decoded || decoded->alen == 0)
+        throw Error("{}: is not a sound that can be played ({})", key, decoded ? "it is empty" : Mix_GetError());
+
+    auto clip = std::make_unique<AudioClip>();
+    clip->samples.assign(decoded->abuf, decoded->abuf + decoded->alen);
+    return clip;
+}
+
+} // namespace Engine
