@@ -91,34 +91,33 @@ ICONS = {
     """,
     # Pasture
     619: """
-        .....4433.....
-        ...44433332...
-        .444336633322.
-        44333rqqq33222
-        332rrqttqqq222
-        .6rrqqqqqqqq5.
-        .6r66666665p5.
-        .6r66qqqq65p5.
-        .6r6q6qq6q5p5.
-        .6r6qq66qq5p5.
-        .6q6q6qq6q5p5.
-        .5q55pppp54p4.
+        ....ttttss....
+        ..ttsttsssis..
+        .ttstssisisii.
+        ttss666655siih
+        ts66rqqqqq55ih
+        66rrqqffqqqp54
+        .rqqqqqqqqqpp.
+        .rq66666665qp.
+        .rq6q6qq6q5qp.
+        .rq6qq66qq5qp.
+        .qq6q6qq6q5pp.
+        .445555555433.
     """,
     # House
     620: """
-        ......rr..43..
-        .....rrqq.32..
-        ....rrqqqq32..
-        ...rrqqqqqqp..
-        ..rrqqqpqqqqp.
-        .rrqqqpjpqqqqp
-        rqqpppjjjppppp
-        ..iijjjjjjii..
-        ..jnojjhhgji..
-        ..jmnjjhhgji..
-        ..jhhjjhtgji..
-        ..jjjjjhhgii..
-        ..44333hhg32..
+        ..........54..
+        .srsrrsrrr32q.
+        .rrqrrqrrqrqq.
+        srrrrrjirrqqqp
+        rqrqrj66iqqpqp
+        qqqqj6tt5ipppp
+        .ggg666655ggg.
+        .j6666nm6665h.
+        .jtt6nmml6tth.
+        .jss6nmml6ssh.
+        .j666nmtl665h.
+        .4443nmml4332.
     """,
     # Shop
     621: """
@@ -132,9 +131,9 @@ ICONS = {
         .h.rq.ed.ts.g.
         .hrqqddcttsrg.
         jjjjjjjjjjjjih
-        .ihhhhtshhhhg.
-        .ihgggsrggggg.
-        .hhhhhhhhhhgf.
+        .ihmmmtsmmlhg.
+        .ihmmmsrmllgg.
+        .hhhllllllhgf.
     """,
     # Ballista
     622: """

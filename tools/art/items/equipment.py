@@ -127,18 +127,17 @@ ICONS = {
     # Clogs
     48: """
         ..jj......jj..
-        .jiqi....jqii.
-        jiqqqh..jqqqih
-        jrqiqh..jrirqh
-        rqiiqq..rqiiqq
-        qiiihp..qiiihp
-        jiiihh..jiiihh
-        .jiih....jiih.
-        .jiih....jiih.
-        .jiih....jiih.
-        .iihh....iihh.
-        .gggg....gggg.
-        .ff.f....f.ff.
+        .jjqi....jqji.
+        jjqqqi..jqqqii
+        jrqjqq..rqjqqi
+        rqjjiq..rjjiqq
+        qjjiih..qjjiip
+        jjiiih..jjiiih
+        jjiiih..jjiiih
+        jiiiih..jiiiih
+        hiiihg..hiiihg
+        .hhhg....hhhg.
+        .ffff....ffff.
     """,
     # Wind boots
     49: """
