@@ -91,11 +91,11 @@ ICONS = {
     """,
     # Pasture
     619: """
-        ....ttttss....
-        ..ttsttsssis..
-        .ttstssisisii.
-        ttss666655siih
-        ts66rqqqqq55ih
+        ....nnnmmm....
+        ..nnmnmmmlml..
+        .nnmnmmmlmlll.
+        nnmm666655mllk
+        nm66rqqqqq55lk
         66rrqqffqqqp54
         .rqqqqqqqqqpp.
         .rq66666665qp.
