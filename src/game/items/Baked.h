@@ -2,14 +2,12 @@
 // that jobs may therefore read on any thread.
 #pragma once
 
+#include "engine/ecs/Blob.h"
 #include "game/items/ItemBaseSO.h"
 
 namespace QEL::inline Definitions {
 
-template <class T>
-using Blob = std::shared_ptr<const T>;
-
-/// Where a baker keeps its blobs alive, so that components need only plain pointers to them.
+/// Where a baker keeps its blobs alive.
 using BlobStore = std::vector<Blob<void>>;
 
 template <class T, class Base>
