@@ -10,7 +10,7 @@ namespace Engine {
 /// The stages of a frame, in order. The first two fill a small picture with one pixel to each texel of the art, which
 /// is then enlarged; they hold what comes in thousands. The others draw on top of it at the screen's resolution.
 enum class DrawPass {
-    /// Instanced meshes that the lights fall on.
+    /// Instanced meshes that the lights fall on, and quads that lie under them.
     Lit,
     /// Instanced meshes that keep their colour by night.
     Unlit,

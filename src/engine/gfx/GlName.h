@@ -6,10 +6,14 @@ namespace Engine {
 /// Assets outlive the GL context that they were uploaded to, so a name also knows whether its context is still there.
 class GlName {
 public:
-    using Delete = void (*)(unsigned name);
+    static GlName NewBuffer();
+    static GlName NewFramebuffer();
+    static GlName NewProgram();
+    static GlName NewSampler();
+    static GlName NewTexture();
+    static GlName NewVertexArray();
 
     GlName() = default;
-    GlName(unsigned name, Delete destroy) : name_(name), destroy_(destroy), context_(currentContext_) {}
     GlName(GlName&& other) noexcept;
     GlName& operator=(GlName&& other) noexcept;
     ~GlName();
@@ -21,6 +25,11 @@ public:
     static void ForgetAll() { ++currentContext_; }
 
 private:
+    using Generate = void (*)(int count, unsigned* names);
+    using Delete = void (*)(int count, const unsigned* names);
+
+    GlName(Generate generate, Delete destroy);
+
     static inline int currentContext_ = 0;
 
     unsigned name_ = 0;

@@ -28,6 +28,8 @@ public:
     const Pixel& At(int2 p) const { return pixels_[std::size_t(p.y) * size_.x + p.x]; }
     const std::vector<Pixel>& Pixels() const { return pixels_; }
 
+    /// Adds empty rows at the top, or takes rows away there.
+    void SetHeight(int height);
     /// Top row first, as files and the window system want it; and back.
     Image Flipped() const;
 

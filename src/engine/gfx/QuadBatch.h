@@ -21,7 +21,9 @@ public:
     };
 
     struct Vertex {
-        float2 position, uv;
+        float2 position;
+        /// Pixels of the texture.
+        float2 uv;
         Color color;
         float depth, lit, flash;
     };
