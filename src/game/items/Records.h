@@ -4,6 +4,8 @@
 #include "engine/assets/Json.h"
 #include "game/services/Prelude.h"
 
+#include <fmt/core.h>
+
 namespace QEL::inline Definitions {
 
 /// Leaves the record as it is when the field is left out.
@@ -20,12 +22,27 @@ void ReadRecords(const Json& json, std::string_view field, std::vector<Record>& 
         records.emplace_back().Read(element);
 }
 
-/// `Json::Read` for a number that makes no sense below `least`.
+/// A number that makes no sense below `least`.
+template <class Number>
+Number AtLeast(const Json& json, Number least) {
+    const auto number = json.As<Number>();
+    if (number < least)
+        json.Fail(fmt::format("must be at least {}", least));
+    return number;
+}
+
+/// The same for a field that may be left out.
 template <class Number>
 void ReadAtLeast(const Json& json, std::string_view field, Number& value, int least) {
-    json.Read(field, value);
-    if (json.Has(field) && value < Number(least))
-        json[field].Fail("must be at least " + std::to_string(least));
+    if (json.Has(field))
+        value = AtLeast(json[field], Number(least));
+}
+
+/// Clip names, of which the first is the one that is shown.
+inline std::vector<std::string> ReadClips(const Json& json) {
+    if (json.Items().empty())
+        json.Fail("must name a clip");
+    return json.AsList<std::string>();
 }
 
 } // namespace QEL::inline Definitions

@@ -50,7 +50,7 @@ ICONS = {
         .5............
         4.............
     """,
-    # Heart of life
+    # Brave heart
     59: """
         ..ttt...tts..
         .txxrs.trrqs.
