@@ -1,0 +1,68 @@
+#include "game/map/MyMap.h"
+
+#include "game/map/ArchitectureSO.h"
+#include "game/map/UpdateTileColliders.h"
+#include "game/services/EventHandler.h"
+#include "game/shell/GameManager.h"
+
+namespace QEL::inline Map {
+namespace {
+
+void RefreshColliders() {
+    if (UpdateTileColliders* colliders = GameManager::Instance()->updateTileColliders)
+        colliders->UpdateCollider();
+}
+
+} // namespace
+
+bool MyMap::CanPlace(const ArchitectureSO& so, int2 pos) const {
+    if (so.buildShowConfig.empty())
+        return MapData::CheckPos(pos) && IsEmptyTiled(so.GetLayer(), pos);
+    return std::ranges::all_of(so.buildShowConfig,
+                               [&](const BuildAreaBlock& block) { return CanPlaceInPos(so, pos, block.pos); });
+}
+
+bool MyMap::CanPlaceInPos(const ArchitectureSO& so, int2 pos, int2 offset) const {
+    const int2 cell = pos + offset;
+    return MapData::CheckPos(cell) && MapData::HasLayer(so.GetLayer()) && IsEmptyTiled(so.GetLayer(), cell) &&
+           so.CanPlaceChild(cell);
+}
+
+bool MyMap::Place(ArchitectureSO& so, int2 pos, bool update) {
+    if (!CanPlace(so, pos))
+        return false;
+    for (std::unique_ptr<MyTiled>& tile : so.CreateBuildTiled(pos))
+        if (MyTiled& placed = *tile; MapData::Add(std::move(tile)))
+            EventHandler::CallAddTileEvent(placed);
+    if (update)
+        UpdateBuffer();
+    RefreshColliders();
+    return true;
+}
+
+void MyMap::RemoveTiled(MapLayerEnum layer, int2 pos) {
+    MyTiled* tile = MapData::Get(layer, pos);
+    if (!MapData::Remove(layer, pos))
+        return;
+    UpdateBuffer();
+    EventHandler::CallRemoveTileEvent(*tile);
+    RefreshColliders();
+}
+
+void MyMap::UpdateBuffer() const {
+    if (auto* view = Locate<IMapView>())
+        view->UpdateBuffer();
+}
+
+void MyMap::UpdateTiled(std::unique_ptr<MyTiled> tiled) const {
+    MapData::Update(std::move(tiled));
+    UpdateBuffer();
+}
+
+void MyMap::DAll() {
+    for (SceneObject* object : std::exchange(debugList, {}))
+        if (object)
+            object->Destroy();
+}
+
+} // namespace QEL::inline Map

@@ -1,0 +1,55 @@
+// The one door through which the map changes during play: it keeps the picture, the colliders and the listeners in
+// step.
+#pragma once
+
+#include "game/map/MapData.h"
+#include "game/services/SceneSingleton.h"
+
+namespace QEL::inline Definitions {
+class ArchitectureSO;
+}
+
+namespace QEL::inline Map {
+
+/// Whatever draws the map.
+class IMapView {
+public:
+    virtual void UpdateBuffer() = 0;
+
+protected:
+    virtual ~IMapView() = default;
+};
+
+/// Objects that belong to the map (a house's light, a skill's projectile) hang under this one.
+/// The store is emptied when it is destroyed.
+class MyMap : public SceneSingleton<MyMap> {
+public:
+    /// Named templates for the `go` field of building definitions.
+    std::map<std::string, ObjectTemplate, std::less<>> objectTemplates;
+    std::vector<Handle<SceneObject>> debugList;
+
+    bool CanPlace(const ArchitectureSO& so, int2 pos) const;
+    /// The test of the one block at `offset` from the origin `pos`.
+    bool CanPlaceInPos(const ArchitectureSO& so, int2 pos, int2 offset) const;
+
+    /// False, and nothing changes, when it does not fit. Without `update` the caller redraws the map itself.
+    bool Place(ArchitectureSO& so, int2 pos, bool update);
+
+    /// Removes the one cell, also of a larger building.
+    void RemoveTiled(MapLayerEnum layer, int2 pos);
+    void RemoveTiled(const MyTiled& tiled) { RemoveTiled(tiled.layer, tiled.pos); }
+
+    MyTiled* GetTiled(MapLayerEnum layer, int2 pos) const { return MapData::Get(layer, pos); }
+    bool IsEmptyTiled(MapLayerEnum layer, int2 pos) const { return MapData::IsEmptyTiled(layer, pos); }
+    int2 GetEmptyTiled() const { return MapData::GetPlanPos(); }
+
+    void UpdateBuffer() const;
+    void UpdateTiled(std::unique_ptr<MyTiled> tiled) const;
+    void UpdateRender(MyTiled& tiled) const { MapData::UpdateRenderTile(tiled); }
+    void DAll();
+
+private:
+    void OnDestroy() override { MapData::Clear(); }
+};
+
+} // namespace QEL::inline Map

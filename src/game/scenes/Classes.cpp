@@ -1,0 +1,16 @@
+// The tables that turn the class names in the data into C++ classes.
+#include "game/items/ItemClasses.h"
+#include "game/map/BuildingKinds.h"
+#include "game/map/LogicClasses.h"
+#include "game/scenes/Game.h"
+
+namespace QEL {
+
+void RegisterDefinitionClasses(AssetStore& store) {
+    RegisterItemClasses(store);
+    RegisterMapClasses(store);
+}
+
+void RegisterLogicClasses() {}
+
+} // namespace QEL
