@@ -27,11 +27,19 @@ Image Image::Read(const std::string& key) {
 }
 
 void Image::WritePng(const std::string& path) const {
+    WithSurface([&](SDL_Surface& surface) {
+        if (IMG_SavePNG(&surface, path.c_str()) != 0)
+            throw Error("{}: cannot be written: {}", path, SDL_GetError());
+    });
+}
+
+void Image::WithSurface(const std::function<void(SDL_Surface&)>& use) const {
     Image rows = Flipped();
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(rows.pixels_.data(), size_.x, size_.y, 32,
                                                              size_.x * int(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32));
-    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
-        throw Error("{}: cannot be written: {}", path, SDL_GetError());
+    if (!surface)
+        throw Error("cannot hold a picture of {} x {} pixels: {}", size_.x, size_.y, SDL_GetError());
+    use(*surface);
 }
 
 void Image::SetHeight(int height) {

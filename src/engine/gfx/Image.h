@@ -3,8 +3,11 @@
 
 #include "engine/core/Math.h"
 
+#include <functional>
 #include <string>
 #include <vector>
+
+struct SDL_Surface;
 
 namespace Engine {
 
@@ -30,10 +33,13 @@ public:
 
     /// Adds empty rows at the top, or takes rows away there.
     void SetHeight(int height);
-    /// Top row first, as files and the window system want it; and back.
-    Image Flipped() const;
+    /// Lends the picture in the form that SDL takes.
+    void WithSurface(const std::function<void(SDL_Surface&)>& use) const;
 
 private:
+    /// Files and the window system have the top row first.
+    Image Flipped() const;
+
     int2 size_{};
     std::vector<Pixel> pixels_;
 };
