@@ -1,0 +1,42 @@
+#include "game/ui/Window.h"
+
+namespace QEL::inline UI {
+namespace {
+
+constexpr float kMargin = 11, kTopMargin = 19;
+/// Above the middle of the screen, to keep clear of the hot bar.
+constexpr float kLift = 15;
+constexpr float2 kTitleSize{96, 18}, kCloseSize{20, 20};
+constexpr float kOverhang = 5;
+
+} // namespace
+
+WindowFrame AddFrame(SceneObject& parent, std::string title, float2 bodySize, Command onClose) {
+    const float2 size = bodySize + float2(2 * kMargin, kTopMargin + kMargin);
+    Picture& frame = AddPicture(parent, Pinned(Anchor::kCenter, size, {0, kLift}), "panel");
+    frame.hitTarget = true;
+    SceneObject& window = frame.Object();
+    SceneObject& body = AddArea(window, At(kMargin, kTopMargin, bodySize.x, bodySize.y), "body");
+
+    Picture& plate = AddPicture(window, Pinned(Anchor::kTop, kTitleSize, {0, kOverhang}), "panel_title");
+    plate.hitTarget = true;
+    Label& label = AddLabel(plate.Object(), {.offset = {0, 1}}, std::move(title), Anchor::kCenter, Theme::kHeading);
+    label.style.wraps = false;
+
+    if (onClose) {
+        const Placement corner = Pinned(Anchor::kTopRight, kCloseSize, {0, kOverhang});
+        window.AddChild("close")
+            .Add<Button>(corner, &Theme::Art("close"), &Theme::Art("close_pressed"))
+            .OnClick(std::move(onClose));
+    }
+    return {body, label};
+}
+
+Picture& AddShade(SceneObject& parent, Color color) {
+    constexpr float kBeyondSafeArea = 200;
+    Picture& shade = AddPicture(parent, Fill(-kBeyondSafeArea), "white", color);
+    shade.hitTarget = true;
+    return shade;
+}
+
+} // namespace QEL::inline UI
