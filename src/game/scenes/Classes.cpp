@@ -1,4 +1,5 @@
 // The tables that turn the class names in the data into C++ classes.
+#include "game/features/skills/SkillClasses.h"
 #include "game/items/ItemClasses.h"
 #include "game/map/BuildingKinds.h"
 #include "game/map/LogicClasses.h"
@@ -9,6 +10,7 @@ namespace QEL {
 void RegisterDefinitionClasses(AssetStore& store) {
     RegisterItemClasses(store);
     RegisterMapClasses(store);
+    RegisterSkillClasses(store);
 }
 
 void RegisterLogicClasses() {}
