@@ -64,7 +64,7 @@ float OutCirc(float x)    { return Sqrt(1 - Pow(x - 1, 2)); }
 float InOutCirc(float x)  { return x < 0.5f ? InCirc(2 * x) / 2 : (OutCirc(2 * x - 1) + 1) / 2; }
 
 float InElastic(float x)  { return Pinned(x, -Exp2(10 * x - 10) * Sin((10 * x - 10.75f) * C4)); }
-float OutElastic(float x) { return Pinned(x, Exp2(-10 * x) * Sin((10 * x - 0.75f) * C4) + 1); }
+float OutElastic(float x) { return x <= 0 ? 0 : x >= 1 ? 1 : Exp2(-10 * x) * Sin((10 * x - 0.75f) * C4) + 1; }
 float InOutElastic(float x) {
     const float swing = Sin((20 * x - 11.125f) * C5) / 2;
     return Pinned(x, x < 0.5f ? -Exp2(20 * x - 10) * swing : Exp2(10 - 20 * x) * swing + 1);

@@ -16,6 +16,6 @@ namespace QEL::inline Config {
 void BuildEntityScene(SceneObject& object);
 
 /// The templates, the player's entity and all systems. Every enemy drops from the one table of `lootOf`.
-void PopulateWorld(World& world, const EnemyInfoSO* lootOf, StaticData::ItemUVTable itemUVData);
+void PopulateWorld(World& world, const EnemyInfoSO* lootOf, const StaticData::ItemUVTable& itemUVData);
 
 } // namespace QEL::inline Config

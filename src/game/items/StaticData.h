@@ -21,6 +21,12 @@ using ItemUVTable = std::unordered_map<int, float4>;
 /// Read from the atlas at each call, so keep the result.
 ItemUVTable itemUVData();
 
+/// An empty rectangle for an id that has no icon.
+inline float4 RectOf(const ItemUVTable& table, int id) {
+    const auto found = table.find(id);
+    return found == table.end() ? float4(0) : found->second;
+}
+
 /// A fixed numbering of clips. What is drawn goes by an `AnimMapSO`, which follows the order of its atlas.
 extern const std::map<std::string, int> animMap;
 

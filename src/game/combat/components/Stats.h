@@ -25,6 +25,8 @@ struct AtkOnce {
 
 namespace QEL::inline Bullet {
 
+constexpr float kBulletLifetime = 5;
+
 /// In seconds of the entity world's clock.
 struct Timer {
     double fixedTime = 0; // the birth, or the latest attack
