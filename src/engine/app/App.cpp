@@ -1,5 +1,6 @@
 #include "engine/app/App.h"
 
+#include "engine/account/LocalAccountService.h"
 #include "engine/app/Window.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/Audio.h"
@@ -23,7 +24,8 @@ namespace Engine {
 
 /// In the order of their making. The stage ends before the services that its components use.
 struct App::Services {
-    explicit Services(const Options& options) : window(options.title, options.size), assets(options.assets) {}
+    explicit Services(const Options& options)
+        : window(options.title, options.size), assets(options.assets), accounts(options.signedIn, options.compliance) {}
 
     Window window;
     AssetStore assets;
@@ -31,6 +33,7 @@ struct App::Services {
     Input input;
     PointerRouter pointers;
     Audio audio;
+    LocalAccountService accounts;
     Stage stage;
     Physics physics{stage};
 };
@@ -69,6 +72,7 @@ void App::Feed(const SDL_Event& event) {
 
 void App::Step(float seconds) {
     DebugDraw::Clear();
+    services_->accounts.Update();
     services_->input.Update(seconds);
     services_->stage.Advance(seconds);
 }
@@ -121,7 +125,7 @@ void App::RunInRealTime() {
 
 void App::MeasureScreen() {
     Screen::SetSize(services_->window.PixelSize());
-    services_->input.SetScreen(Screen::Size(), services_->window.PixelsPerPoint());
+    services_->input.pixelsPerPoint = services_->window.PixelsPerPoint();
 }
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/gfx/Screen.h"
+
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -43,11 +45,6 @@ struct Input::Devices {
 Input::Input() : devices_(std::make_unique<Devices>()) {}
 
 Input::~Input() = default;
-
-void Input::SetScreen(int2 pixels, float pixelsPerPoint) {
-    screen_ = pixels;
-    pixelsPerPoint_ = pixelsPerPoint;
-}
 
 void Input::Feed(const SDL_Event& event) {
     devices_->queue.push_back(event);
@@ -102,7 +99,7 @@ void Input::Process(const SDL_Event& event) {
         if (const auto& finger = event.tfinger; finger.touchId != SDL_MOUSE_TOUCHID) {
             const Kind change = event.type == SDL_FINGERDOWN ? Kind::Down : Kind::Up;
             OnFinger(event.type == SDL_FINGERMOTION ? Kind::Move : change, finger.fingerId,
-                     float2(finger.x, 1 - finger.y) * float2(screen_));
+                     float2(finger.x, 1 - finger.y) * float2(Screen::Size()));
         }
         return;
     case SDL_WINDOWEVENT:
@@ -115,7 +112,7 @@ void Input::Process(const SDL_Event& event) {
 }
 
 void Input::OnMouse(Kind kind, int x, int y, int button) {
-    const float2 position{float(x) * pixelsPerPoint_, float(screen_.y) - float(y) * pixelsPerPoint_};
+    const float2 position{float(x) * pixelsPerPoint, float(Screen::Size().y) - float(y) * pixelsPerPoint};
     MovePrimary(kMouse, position);
     if (kind != Kind::Move) {
         Drive(kMouseButtons[button - SDL_BUTTON_LEFT], ButtonValue(kind == Kind::Down));
@@ -136,8 +133,7 @@ void Input::OnFinger(Kind kind, std::int64_t id, float2 position) {
         if (kind != Kind::Move)
             PressPrimary(kTouchscreen, kind == Kind::Down);
         if (kind == Kind::Up) {
-            if (touch_->age <= kTapSeconds &&
-                Distance2D(position, touch_->origin) <= kTapRadiusPoints * pixelsPerPoint_)
+            if (touch_->age <= kTapSeconds && Distance2D(position, touch_->origin) <= kTapRadiusPoints * pixelsPerPoint)
                 Pulse("<Touchscreen>/primaryTouch/tap", ButtonValue(true));
             touch_.reset();
         }

@@ -48,9 +48,7 @@ public:
     Event<const PointerChange&> pointerChanged;
 
     /// On a dense display the mouse is reported in points that are larger than a pixel.
-    void SetScreen(int2 pixels, float pixelsPerPoint = 1);
-    int2 ScreenSize() const { return screen_; }
-    float PixelsPerPoint() const { return pixelsPerPoint_; }
+    float pixelsPerPoint = 1;
 
     /// Keeps the event for the next `Update`.
     void Feed(const SDL_Event& event);
@@ -87,8 +85,6 @@ private:
     Controls controls_;
     PrimaryPointer primary_;
     std::optional<Touch> touch_; // the primary one
-    int2 screen_{1280, 720};
-    float pixelsPerPoint_ = 1;
 };
 
 } // namespace Engine
