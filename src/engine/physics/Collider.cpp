@@ -35,6 +35,7 @@ void Collider::Sync() {
             b2FixtureDef fixture;
             fixture.shape = &piece;
             fixture.friction = 0;
+            fixture.density = 1; // nothing stops a body without mass
             fixture.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
             fixtures_.push_back(body_->CreateFixture(&fixture));
         });
