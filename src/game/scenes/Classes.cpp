@@ -1,5 +1,7 @@
 // The tables that turn the class names in the data into C++ classes.
+#include "game/features/furnace/FurnaceLogic.h"
 #include "game/features/skills/SkillClasses.h"
+#include "game/features/workbench/WorkbenchLogic.h"
 #include "game/items/ItemClasses.h"
 #include "game/map/BuildingKinds.h"
 #include "game/map/LogicClasses.h"
@@ -13,6 +15,9 @@ void RegisterDefinitionClasses(AssetStore& store) {
     RegisterSkillClasses(store);
 }
 
-void RegisterLogicClasses() {}
+void RegisterLogicClasses() {
+    LogicClasses::Register<FurnaceLogic>("FurnaceLogic");
+    LogicClasses::Register<WorkbenchLogic>("WorkbenchLogic");
+}
 
 } // namespace QEL
