@@ -1,0 +1,90 @@
+#include "game/combat/Battlefield.h"
+
+namespace Testing {
+namespace {
+
+using namespace FlowFieldHelper;
+
+class FlowFields : public Battlefield {
+protected:
+    static int At(Entity grid, int x, int y) {
+        return Gateway().world.Get<DynamicBuffer<Direction>>(grid)[x + y * 40].value;
+    }
+
+    /// The cells from `min` to `max`, with the top row first.
+    static std::string Picture(Entity grid, int2 min, int2 max) {
+        std::string picture;
+        for (int y = max.y; y >= min.y; --y, picture += '\n')
+            for (int x = min.x; x <= max.x; ++x) {
+                const std::string mark = FlowFieldPathfinding::GetDirectionString(At(grid, x, y));
+                picture += mark.empty() ? "." : mark.substr(0, mark.find(' '));
+            }
+        return picture;
+    }
+};
+
+TEST_F(FlowFields, LeadToTheTargetStraightStepsFirst) {
+    Begin({20, 20});
+    EXPECT_EQ(Picture(Fields().mainPlayer, {18, 18}, {22, 22}), "↘↘↓↙↙\n"
+                                                                "↘↘↓↙↙\n"
+                                                                "→→△←←\n"
+                                                                "↗↗↑↖↖\n"
+                                                                "↗↗↑↖↖\n");
+}
+
+TEST_F(FlowFields, FollowTheMapAndKeepOldStepsWhereTheyNoLongerReach) {
+    MapData::Remove(MapLayerEnum::Base, {2, 2}); // a cell with no tile at all is blocked
+    for (const int2 wall : {int2(1, 0), int2(1, 1), int2(0, 1)})
+        Build(wall);
+    Begin({2, 0});
+    const Entity player = Fields().mainPlayer, device = Fields().AddGridEntity({0, 2}, true);
+    EXPECT_EQ(Picture(player, {0, 0}, {2, 2}), "→↘■\n■■↓\n.■△\n");
+
+    MyMap::Instance()->RemoveTiled(MapLayerEnum::Obstacle, {1, 1});
+    EXPECT_EQ(Picture(player, {0, 0}, {2, 2}), "↘↘■\n■↘↓\n↗■△\n");
+    EXPECT_EQ(At(device, 0, 0), UP_RIGHT);
+
+    Build({1, 1});
+    EXPECT_EQ(Picture(player, {0, 0}, {2, 2}), "→↘■\n■■↓\n↗■△\n");
+    EXPECT_EQ(At(device, 1, 1), NOT_WALK_FLAG);
+    EXPECT_EQ(At(device, 0, 2), TARGET_FLAG);
+}
+
+TEST_F(FlowFields, ThePlayersFieldHasOneTargetAndThatIsOnTheMap) {
+    Begin({5, 5});
+    const Entity grid = Fields().mainPlayer;
+    Fields().UpdateMainPlayerGrid({7, 5}, {6, 5}); // the step to (6, 5) went unreported
+    EXPECT_EQ(Picture(grid, {5, 5}, {7, 5}), "→→△\n");
+
+    Fields().FollowMainPlayer({45, 99});
+    EXPECT_EQ(Gateway().GetData<TargetGrid>(grid).pos, int2(39, 39));
+    EXPECT_EQ(At(grid, 39, 39), TARGET_FLAG);
+}
+
+TEST_F(FlowFields, ACellHasOneRememberedGrid) {
+    Begin();
+    const Entity old = Fields().AddGridEntity({3, 3}, true), current = Fields().AddGridEntity({3, 3}, true);
+    Fields().RemoveGrid({4, 4});
+    EXPECT_FALSE(Gateway().world.Exists(old));
+    EXPECT_TRUE(Gateway().world.Exists(current));
+    Fields().RemoveGrid({3, 3});
+    EXPECT_FALSE(Gateway().world.Exists(current));
+    Build({8, 8}); // refills whatever is still remembered
+
+    MapData::Clear();
+    const LogCapture log;
+    EXPECT_FALSE(Fields().AddGridEntity({3, 3}, true));
+    EXPECT_EQ(log.Count("找不到Map Layer"), 1);
+}
+
+TEST_F(FlowFields, AFallenTargetDrawsTheUnreachedCellsAroundIt) {
+    for (int y = 0; y < 40; ++y)
+        Build({2, y});
+    Begin();
+    Gateway().world.Singleton<DynamicBuffer<TargetBuffer>>().push_back({{1, 0}});
+    RunFrames(1);
+    EXPECT_EQ(Picture(Fields().mainPlayer, {0, 0}, {2, 2}), "..■\n↘↓■\n→.■\n");
+}
+
+} // namespace
+} // namespace Testing
