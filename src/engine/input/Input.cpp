@@ -188,6 +188,8 @@ void Input::MovePrimary(std::string_view device, float2 position) {
 }
 
 void Input::PressPrimary(std::string_view device, bool down) {
+    if (down)
+        primary_.pressPosition = primary_.position;
     if (std::exchange(primary_.isDown, down) != down)
         (down ? primary_.wentDown : primary_.wentUp) = true;
     Drive(fmt::format("{}/press", device), ButtonValue(down));

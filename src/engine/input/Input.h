@@ -32,6 +32,8 @@ struct PointerChange {
 /// The mouse with its left button, or the primary touch: whichever was used last.
 struct PrimaryPointer {
     float2 position{};
+    /// Where it last went down. It may have moved on within the same frame.
+    float2 pressPosition{};
     bool isDown = false;
     /// In this frame; both may be set.
     bool wentDown = false, wentUp = false;

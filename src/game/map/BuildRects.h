@@ -3,6 +3,7 @@
 
 #include "game/map/BuildIcon.h"
 #include "game/shell/ControlStates.h"
+#include "game/ui/HotSlotScript.h"
 
 #include <span>
 
@@ -18,7 +19,7 @@ class ArchitectureSO;
 namespace QEL::inline Architecture {
 
 /// Its own object carries the confirm button, and moves to the player's cell.
-class BuildRects : public SceneSingleton<BuildRects>, public IBuildGrid {
+class BuildRects : public SceneSingleton<BuildRects>, public IBuildGrid, public IBuildPreview {
 public:
     enum class BuildStatus { Succeeded, Fail };
     using BuildHandle = std::function<void(std::span<const int2> cells)>;
@@ -43,7 +44,7 @@ public:
     /// Previews one at every cell of the rectangle, both corners included.
     void Show(ArchitectureSO& so, int2 min, int2 max, BuildHandle handle);
     /// Ends the preview and build mode.
-    void Hide();
+    void Hide() override;
     /// Builds. The preview stays until the stock has run out.
     void OnOk();
 

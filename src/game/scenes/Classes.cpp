@@ -5,6 +5,7 @@
 #include "game/items/ItemClasses.h"
 #include "game/map/BuildingKinds.h"
 #include "game/map/LogicClasses.h"
+#include "game/player/MapResourceLogic.h"
 #include "game/scenes/Game.h"
 
 namespace QEL {
@@ -16,6 +17,7 @@ void RegisterDefinitionClasses(AssetStore& store) {
 }
 
 void RegisterLogicClasses() {
+    LogicClasses::Register<MapResourceLogic>("MapResourceLogic");
     LogicClasses::Register<FurnaceLogic>("FurnaceLogic");
     LogicClasses::Register<WorkbenchLogic>("WorkbenchLogic");
 }

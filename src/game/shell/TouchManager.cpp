@@ -7,8 +7,8 @@
 namespace QEL::inline Manager {
 namespace {
 
-bool IsOverMap() {
-    const bool overMap = InputManager::IsPointerUI(Input::Get().Pointer().position);
+bool IsOverMap(float2 screenPosition) {
+    const bool overMap = InputManager::IsPointerUI(screenPosition);
     if (!overMap)
         Log::Info("点到UI");
     return overMap;
@@ -22,9 +22,9 @@ float3 TouchManager::GetTouchPos() {
 
 void TouchManager::OnFrame() {
     const PrimaryPointer& pointer = Input::Get().Pointer();
-    if (pointer.wentDown && IsOverMap())
+    if (pointer.wentDown && IsOverMap(pointer.pressPosition))
         Press();
-    if (pointer.wentUp && IsOverMap())
+    if (pointer.wentUp && IsOverMap(pointer.position))
         Release();
 }
 

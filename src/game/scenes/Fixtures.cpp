@@ -1,0 +1,51 @@
+#include "game/scenes/Fixtures.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/FlipBook.h"
+#include "engine/gfx/Light2D.h"
+#include "engine/gfx/SpriteAtlas.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "game/services/Cells.h"
+#include "game/services/LoadRes.h"
+#include "game/shell/Lights.h"
+#include "game/shell/SceneTeleport.h"
+
+namespace QEL {
+namespace {
+
+void BuildPortal(SceneObject& parent, int2 cell, SceneName target, int2 arrival) {
+    SceneObject& portal = parent.AddChild("Portal to " + ToString(target), Utils::CellToWorld(cell));
+    portal.localPosition.z = Utils::SetZIndex(MapLayerEnum::Obstacle, float(cell.y));
+    portal.Add<BoxCollider>(float2(0.5f)).isTrigger = true;
+    portal.Add<SceneTeleport>(ToString(target), Utils::CellToWorld(arrival));
+
+    const auto& effects = LoadRes::Load<SpriteAtlas>("Sprite/Effects.spriteatlasv2");
+    const FlipBook whirl{.frames = effects.Frames("portal"), .framesPerSecond = 12, .loop = true};
+    portal.Add<Animator>().AddState(whirl.ClipFor(portal.Add<SpriteRenderer>(), "whirl"));
+    portal.AddChild("glow", {0, 0.7f, 0}).Add<Light2D>(Light2D::Kind::Point, 3.0f).color = Color::Hex(0xc9a0f0);
+}
+
+void AddNightLight(SceneObject& parent, float3 position, float radius) {
+    constexpr float kLongestDelay = 1.5f;
+    SceneObject& object = parent.AddChild("light", position);
+    auto& light = object.Add<Light2D>(Light2D::Kind::Point, radius);
+    light.SetEnabled(false);
+    object.Add<LightScript>(light, kLongestDelay);
+}
+
+} // namespace
+
+void BuildPortals(SceneObject& parent) {
+    BuildPortal(parent, Places::kHomePortal, SceneName::Pasture, Places::kMeadowArrival);
+    BuildPortal(parent, Places::kMeadowPortal, SceneName::Map0, Places::kHomeArrival);
+}
+
+void BuildHouseLight(SceneObject& object) {
+    AddNightLight(object, {0, -0.5f, 0}, 5.5f);
+}
+
+void BuildLampLight(SceneObject& object) {
+    AddNightLight(object, {-1, -0.6f, 0}, 4);
+}
+
+} // namespace QEL

@@ -1,0 +1,22 @@
+// The parts of the island that are scene objects rather than tiles: the portals and the lights of buildings.
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+#include "game/services/Prelude.h"
+
+namespace QEL {
+
+/// Places on the shipped island. An arrival point lies clear of both portals.
+namespace Places {
+constexpr int2 kStart{20, 18};
+constexpr int2 kHomePortal{25, 17}, kHomeArrival{23, 17};
+constexpr int2 kMeadowPortal{27, 24}, kMeadowArrival{29, 24};
+} // namespace Places
+
+void BuildPortals(SceneObject& parent);
+
+// Templates for the `go` field of building definitions. They are placed one cell up and right of the building's origin.
+void BuildHouseLight(SceneObject& object);
+void BuildLampLight(SceneObject& object);
+
+} // namespace QEL

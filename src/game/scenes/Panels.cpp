@@ -1,0 +1,21 @@
+#include "game/scenes/MainScene.h"
+#include "game/ui/DieUI.h"
+#include "game/ui/EnemyHpUI.h"
+#include "game/ui/Hud1UI.h"
+#include "game/ui/InteractableUI.h"
+
+namespace QEL {
+
+void BuildPanels(SceneObject& panels) {
+    BuildInteractPrompt(panels);
+    BuildEnemyHpPanel(panels);
+
+    // The buildings' windows.
+
+    // The bag can be opened over any of them.
+
+    BuildNoticePanel(panels);
+    BuildDeathScreen(panels);
+}
+
+} // namespace QEL
