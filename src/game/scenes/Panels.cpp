@@ -1,3 +1,5 @@
+#include "game/features/furnace/AutoCraftUI.h"
+#include "game/features/workbench/CraftUI.h"
 #include "game/scenes/MainScene.h"
 #include "game/ui/DieUI.h"
 #include "game/ui/EnemyHpUI.h"
@@ -11,6 +13,8 @@ void BuildPanels(SceneObject& panels) {
     BuildEnemyHpPanel(panels);
 
     // The buildings' windows.
+    BuildFurnacePanel(panels);
+    BuildWorkbenchPanel(panels);
 
     // The bag can be opened over any of them.
 
