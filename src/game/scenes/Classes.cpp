@@ -1,5 +1,7 @@
 // The tables that turn the class names in the data into C++ classes.
+#include "game/features/devices/MagicDeviceLogic.h"
 #include "game/features/furnace/FurnaceLogic.h"
+#include "game/features/pasture/PastureLogic.h"
 #include "game/features/skills/SkillClasses.h"
 #include "game/features/workbench/WorkbenchLogic.h"
 #include "game/items/ItemClasses.h"
@@ -18,6 +20,8 @@ void RegisterDefinitionClasses(AssetStore& store) {
 
 void RegisterLogicClasses() {
     LogicClasses::Register<MapResourceLogic>("MapResourceLogic");
+    LogicClasses::Register<MagicDeviceLogic>("MagicDeviceLogic");
+    LogicClasses::Register<PastureLogic>("PastureLogic");
     LogicClasses::Register<FurnaceLogic>("FurnaceLogic");
     LogicClasses::Register<WorkbenchLogic>("WorkbenchLogic");
 }

@@ -1,5 +1,7 @@
 #include "game/features/furnace/AutoCraftUI.h"
 #include "game/features/workbench/CraftUI.h"
+#include "game/features/devices/MagicDeviceInfoUI.h"
+#include "game/features/pasture/PastureUI.h"
 #include "game/scenes/MainScene.h"
 #include "game/ui/DieUI.h"
 #include "game/ui/EnemyHpUI.h"
@@ -15,6 +17,8 @@ void BuildPanels(SceneObject& panels) {
     // The buildings' windows.
     BuildFurnacePanel(panels);
     BuildWorkbenchPanel(panels);
+    BuildMagicDevicePanel(panels);
+    BuildPasturePanel(panels);
 
     // The bag can be opened over any of them.
 
