@@ -1,8 +1,12 @@
 // The tables that turn the class names in the data into C++ classes.
 #include "game/features/devices/MagicDeviceLogic.h"
+#include "game/features/farming/PlantLogic.h"
 #include "game/features/furnace/FurnaceLogic.h"
 #include "game/features/pasture/PastureLogic.h"
+#include "game/features/shop/MainBoxLogic.h"
 #include "game/features/skills/SkillClasses.h"
+#include "game/features/storage/BoxLogic.h"
+#include "game/features/storage/HouseLogic.h"
 #include "game/features/workbench/WorkbenchLogic.h"
 #include "game/items/ItemClasses.h"
 #include "game/map/BuildingKinds.h"
@@ -22,6 +26,12 @@ void RegisterLogicClasses() {
     LogicClasses::Register<MapResourceLogic>("MapResourceLogic");
     LogicClasses::Register<MagicDeviceLogic>("MagicDeviceLogic");
     LogicClasses::Register<PastureLogic>("PastureLogic");
+    LogicClasses::Register<PlantLogic>("PlantLogic");
+    LogicClasses::Register<FruitTreeLogic>("FruitTreeLogic");
+    LogicClasses::Register<MainBoxLogic>("MainBoxLogic");
+    LogicClasses::Register<BoxLogic>("BoxLogic");
+    LogicClasses::Register<TroughLogic>("TroughLogic");
+    LogicClasses::Register<HouseLogic>("HouseLogic");
     LogicClasses::Register<FurnaceLogic>("FurnaceLogic");
     LogicClasses::Register<WorkbenchLogic>("WorkbenchLogic");
 }

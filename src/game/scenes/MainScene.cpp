@@ -5,6 +5,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/CombatTextManager.h"
 #include "game/combat/EntityScene.h"
+#include "game/features/bag/HotInventory.h"
 #include "game/features/skills/BufferManager.h"
 #include "game/features/waves/LevelSystem.h"
 #include "game/items/InventoryManager.h"
@@ -85,12 +86,13 @@ void AddSceneSwitcher(SceneObject& game) {
 Hud AddInterface(SceneObject& game, MyPlayer& player) {
     // Build mode hides "UI", so what it needs to be used and left lies on a canvas of its own.
     SceneObject& always = AddCanvas(game, "HotBar", kHotBarOrder);
+    const HotInventory& hotBar = BuildHotBar(always);
     BuildBuildMode(game.AddChild("BuildMode"), always);
 
     SceneObject& ui = AddCanvas(game, "UI", kInterfaceOrder);
     ui.Add<UIManager>();
     const Hud hud = BuildHud(ui, player);
-    BuildPanels(AddArea(ui, Fill(), "panels"));
+    BuildPanels(AddArea(ui, Fill(), "panels"), hotBar);
     BuildDragObject(game);
     return hud;
 }

@@ -8,6 +8,9 @@ class Label;
 class Picture;
 } // namespace Engine
 
+namespace QEL::inline Inventory {
+class HotInventory;
+}
 namespace QEL::inline Player {
 class MyPlayer;
 }
@@ -27,7 +30,7 @@ struct Hud {
 /// The gauges and buttons round the edge of the screen.
 Hud BuildHud(SceneObject& ui, MyPlayer& player);
 /// Every window, from the bottom of the pile to the top.
-void BuildPanels(SceneObject& panels);
+void BuildPanels(SceneObject& panels, const HotInventory& hotBar);
 /// The grid and the preview in the world, and the hint on the screen.
 void BuildBuildMode(SceneObject& world, SceneObject& screen);
 
