@@ -2,14 +2,14 @@
 layout(binding = 1) uniform highp sampler2D lightMap; // lamplight; alpha is how much of it there is
 
 const float kNightFading = 0.7; // the eye sees little colour by moonlight
-const float kLampFading = 0.2;  // lets the lamp's warmth show on green grass too
-const float kLampGain = 1.12;
-const vec3 kLampHaze = vec3(0.09, 0.035, 0.0);
+const float kLampFading = 0.3;  // lets the lamp's warmth show on green grass too
+const float kLampGain = 1.06;
+const vec3 kLampHaze = vec3(0.1, 0.025, 0.0);
 
 vec4 Shade(vec4 color, vec2 pictureUv) {
     vec4 lamp = textureLod(lightMap, pictureUv, 0.0) * darkness;
     vec3 grey = vec3(dot(color.rgb, vec3(0.3, 0.55, 0.15)));
-    vec3 bySky = mix(color.rgb, grey, kNightFading * darkness) * skyColor;
+    vec3 bySky = mix(color.rgb, grey, kNightFading * darkness * darkness) * skyColor;
     vec3 byLamp = mix(color.rgb, grey, kLampFading) * kLampGain + kLampHaze * color.a;
     return vec4(bySky * (1.0 - lamp.a) + byLamp * lamp.rgb, color.a);
 }

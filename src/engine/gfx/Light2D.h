@@ -15,7 +15,7 @@ public:
         Point,
     };
 
-    static constexpr Color kLamplight = Color::Hex(0xffd596);
+    static constexpr Color kLamplight = Color::Hex(0xffd8a4);
 
     explicit Light2D(Kind lightKind, float lightRadius = 4)
         : kind(lightKind), color(lightKind == Kind::Point ? kLamplight : Color{}), radius(lightRadius) {}

@@ -8,12 +8,12 @@
 namespace Engine::Lighting {
 namespace {
 
-constexpr float3 kMoonlight{0.13f, 0.17f, 0.33f}, kDusk{0.72f, 0.5f, 0.5f}, kDaylight{1};
+constexpr float3 kMoonlight{0.12f, 0.16f, 0.32f}, kDusk{0.7f, 0.55f, 0.66f}, kDaylight{1};
 constexpr float kDuskIntensity = 0.5f;
 
 constexpr int kPoolPixels = 64;
 /// The part of a light's radius that is at full strength.
-constexpr float kPoolCore = 0.12f;
+constexpr float kPoolCore = 0.2f;
 
 Image PaintPool() {
     Image pool(int2{kPoolPixels});

@@ -6,6 +6,10 @@
 
 namespace Engine {
 
+/// The two triangles of four corners that are listed row by row.
+constexpr int kQuadIndices[] = {0, 1, 2, 2, 1, 3};
+constexpr int kIndicesPerQuad = std::size(kQuadIndices);
+
 struct MeshData {
     std::vector<float3> vertices;
     std::vector<float2> uvs;

@@ -7,9 +7,6 @@
 namespace Engine {
 namespace {
 
-constexpr int kQuadIndices[] = {0, 1, 2, 2, 1, 3};
-constexpr int kIndicesPerQuad = std::size(kQuadIndices);
-
 void SetClip(const std::optional<Rect>& clip, Rect view, int2 targetSize) {
     if (!clip)
         return glDisable(GL_SCISSOR_TEST);

@@ -63,7 +63,7 @@ void DmiiRenderer::SetAtlasQuad(const Sprite& sprite) {
     const float2 half = float2(TextureSize) / sprite.pixelsPerUnit / 2.0f;
     SetMesh({.vertices = {{-half.x, half.y, 0}, {half.x, half.y, 0}, {-half.x, -half.y, 0}, {half.x, -half.y, 0}},
              .uvs = {{0, 1}, {1, 1}, {0, 0}, {1, 0}},
-             .triangles = {0, 1, 2, 2, 1, 3}},
+             .triangles = {std::begin(kQuadIndices), std::end(kQuadIndices)}},
             *sprite.texture);
 }
 

@@ -7,9 +7,6 @@ namespace {
 
 using namespace QEL;
 
-constexpr int kQuadIndices[] = {0, 1, 2, 2, 1, 3};
-constexpr int kIndicesPerQuad = std::size(kQuadIndices);
-
 void AddCorners(std::vector<float2>& corners, Rect rect, float scale = 1) {
     for (const float2 corner : {float2(0, 1), float2(1, 1), float2(0, 0), float2(1, 0)})
         corners.push_back((rect.min + rect.size * corner) * scale);
