@@ -19,12 +19,10 @@ constexpr float kLanternRadius = 7;
 constexpr float3 kLanternPlace{0, 0.3f, 0}, kSwingPlace{0.7f, 0.3f, 0};
 /// On the ground, and under whatever stands there.
 constexpr float kMarkerDepth = 0.5f;
-constexpr float kMarkerAlpha = 0.6f;
 
 SceneObject& AddMarker(SceneObject& player) {
     SceneObject& marker = player.AddChild("select", {0, 0, kMarkerDepth});
-    const Sprite& brackets = LoadSprite("Sprite/Interface.spriteatlasv2#cell_marker");
-    marker.Add<SpriteRenderer>(&brackets).color.a = kMarkerAlpha;
+    marker.Add<SpriteRenderer>(&LoadSprite("Sprite/Interface.spriteatlasv2#cell_marker"));
     return marker;
 }
 

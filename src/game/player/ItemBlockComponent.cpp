@@ -14,6 +14,8 @@ constexpr float kHopHeight = 1.3f, kHopSeconds = 0.9f;
 constexpr float kFirstTurnSeconds = 0.3f, kSecondTurnSeconds = 0.5f;
 constexpr float kFlightSeconds = 0.3f;
 constexpr float kRadius = 0.25f;
+/// At full size a log would be as tall as the farmer.
+constexpr float kIconScale = 2.0f / 3;
 
 } // namespace
 
@@ -80,6 +82,7 @@ void ItemBlockComponent::StopMoving() {
 
 void BuildPickup(SceneObject& object) {
     object.tag = ItemBlockComponent::kTag;
+    object.scale = float3(kIconScale);
     object.Add<SpriteRenderer>();
     auto& area = object.Add<CircleCollider>(kRadius);
     area.isTrigger = true;
