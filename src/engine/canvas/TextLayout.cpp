@@ -6,7 +6,7 @@
 namespace Engine {
 namespace {
 
-constexpr float kTabStop = 48, kIconGap = 2, kIconDrop = 2;
+constexpr float kTabStop = 84, kIconGap = 2, kIconDrop = 2;
 constexpr std::u32string_view kNeverFirst = U"，。、；：！？）》」』】”’…％,.;:!?)]% ";
 constexpr std::u32string_view kNeverLast = U"（《「『【“‘([";
 

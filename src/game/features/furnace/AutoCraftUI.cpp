@@ -118,6 +118,11 @@ void AutoCraftUI::UpdateRecipeUI() {
     itemInfoText->SetText(product.GetTitle() + "\n" + product.GetDesc());
 
     const std::vector<ItemBlock>& needs = product.recipe.recipeitems;
+    std::string names;
+    for (const ItemBlock& need : needs)
+        names += (names.empty() ? "需要" : "、") + need.GetNickName();
+    needText->SetText(names);
+
     for (std::size_t i = 0; i < needSlots.size(); ++i) {
         const ItemBlock need = i < needs.size() ? needs[i] : ItemBlock();
         needSlots[i]->Init(need.itemSO, need.Amount(), PlayerBag().GetItemTotal(need.itemSO).Amount());

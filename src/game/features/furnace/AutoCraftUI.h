@@ -23,6 +23,8 @@ public:
     Picture* craftScrollbar = nullptr;
     Picture* itemIcon = nullptr;
     Label* itemInfoText = nullptr;
+    /// Names the ingredients, of which the cells show only icons.
+    Label* needText = nullptr;
     Label* craftTimeText = nullptr;
     /// The hint that shows while there is no fuel.
     Label* fuelText = nullptr;

@@ -16,7 +16,8 @@ void AddProducts(AutoCraftUI& panel, SceneObject& column) {
 
     SceneObject& info = AddInset(column, At(0, 84, 132, 130));
     panel.itemIcon = &AddIcon(info, At(50, 5, 32, 32));
-    panel.itemInfoText = &AddLabel(info, At(6, 40, 120, 86), "", Anchor::kTop);
+    panel.itemInfoText = &AddLabel(info, At(6, 40, 120, 56), "", Anchor::kTop);
+    panel.needText = &AddLabel(info, At(6, 98, 120, 28), "", Anchor::kBottom, Theme::kTan);
 }
 
 void AddHearth(AutoCraftUI& panel, SceneObject& hearth) {
@@ -59,7 +60,8 @@ AutoCraftUI& BuildFurnacePanel(SceneObject& parent) {
     AddFuelGrid(panel, AddInset(body, At(140, 145, 272, 34)));
 
     panel.errorText = &AddLabel(body, At(142, 185, 166, 28), "", Anchor::kRight, Theme::kBad);
-    AddButton(body, At(316, 186, 96, 28), "开始熔炼", [&panel] { panel.OnCraft(); }, ButtonStyle::Primary);
+    AddButton(
+        body, At(316, 186, 96, 28), "开始熔炼", [&panel] { panel.OnCraft(); }, ButtonStyle::Primary);
     return panel;
 }
 

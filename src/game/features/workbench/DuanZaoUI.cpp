@@ -65,7 +65,7 @@ void DuanZaoUI::OnCraft() {
     case Forging::Result::LacksRoom:
         return resultText->SetText("背包放不下");
     case Forging::Result::Done:
-        resultText->SetText(fmt::format("<color=green>{} x{} 已放入背包</color>", selected_->GetNickName(), copies));
+        resultText->SetText(fmt::format("<color=green>{}个已放入背包</color>", copies));
         CraftUI::Registered().UpdateEquitGrid();
         return Refresh();
     }

@@ -33,21 +33,22 @@ UIBase* AddForgingPage(SceneObject& body) {
     SceneObject& page = tab.Object();
     tab.config = &LoadRes::Load<ItemUnlockList>("Config/ForgeUnlocks.asset");
 
-    AddHeading(page, At(2, 0, 220, kLine), "选择要打造的物品");
+    AddHeading(page, At(2, 0, 220, kLine), "选择物品（暗色的还缺材料）");
     tab.itemContent = &AddGrid(page, GridAt(0, 16, 7, 5)).Object();
-    tab.resultText = &AddLabel(page, At(0, 170, 222, 26), "", Anchor::kRight, Theme::kBad);
 
-    SceneObject& info = AddInset(page, At(228, 0, 218, 142));
+    SceneObject& info = AddInset(page, At(228, 0, 218, 166));
     tab.titleText = &AddLabel(info, At(7, 5, 204, kLine));
-    tab.descText = &AddLabel(info, At(7, 21, 204, 56), "", Anchor::kTopLeft, Theme::kMuted);
-    AddHeading(info, At(7, 80, 160, kLine), "所需材料（背包里有）");
-    tab.ingredientsText = &AddLabel(info, At(7, 95, 160, 3 * kLine));
-    tab.icon = &AddIcon(AddPicture(info, At(168, 92, 44, 44), "slot").Object(), Fill(4));
+    tab.resultText = &AddLabel(info, At(7, 5, 204, kLine), "", Anchor::kTopRight, Theme::kBad);
+    tab.descText = &AddLabel(info, At(7, 20, 204, 6 * kLine), "", Anchor::kTopLeft, Theme::kMuted);
+    AddHeading(info, At(7, 106, 160, kLine), "所需材料（背包里有）");
+    tab.ingredientsText = &AddLabel(info, At(7, 120, 160, 3 * kLine));
+    tab.icon = &AddIcon(AddPicture(info, At(168, 116, 44, 44), "slot").Object(), Fill(4));
 
-    tab.slider = &AddCountSlider(page, 228, 146, 218);
+    tab.slider = &AddCountSlider(page, 0, 174, 222);
     tab.Listen(tab.slider->changed, [&tab](float value) { tab.onValueChanged(value); });
-    tab.amountText = &AddLabel(page, At(250, 170, 92, 26), "", Anchor::kRight);
-    AddButton(page, kActionButton, "开始打造", [&tab] { tab.OnCraft(); }, ButtonStyle::Primary);
+    tab.amountText = &AddLabel(page, At(230, 171, 112, 26), "", Anchor::kLeft);
+    AddButton(
+        page, kActionButton, "开始打造", [&tab] { tab.OnCraft(); }, ButtonStyle::Primary);
     return &tab;
 }
 
@@ -63,14 +64,16 @@ UIBase* AddDismantlingPage(SceneObject& body) {
     const Sprite& crystal = LoadRes::Load<ItemSO>(FenJieUI::kCrystalKey).MyIcon();
     float y = 28;
     for (const auto& [quality, name] : QualityString::Str) {
-        AddLabel(rates, At(24, y, 48, 16), fmt::format("<color={}>{}</color>", QualityColor::Colors.at(quality), name), Anchor::kLeft);
+        AddLabel(rates, At(24, y, 48, 16), fmt::format("<color={}>{}</color>", QualityColor::Colors.at(quality), name),
+                 Anchor::kLeft);
         AddIcon(rates, At(88, y, 16, 16), &crystal);
         AddLabel(rates, At(108, y, 36, 16), fmt::format("x{}", FenJieUI::YieldOf(quality)), Anchor::kLeft);
         y += 22;
     }
 
     tab.yieldText = &AddLabel(page, At(288, 146, 156, 20), "", Anchor::kRight, Theme::kHeading);
-    AddButton(page, kActionButton, "开始分解", [&tab] { tab.OnButton(); }, ButtonStyle::Primary);
+    AddButton(
+        page, kActionButton, "开始分解", [&tab] { tab.OnButton(); }, ButtonStyle::Primary);
     return &tab;
 }
 
@@ -97,13 +100,15 @@ UIBase* AddStrengtheningPage(SceneObject& body) {
     tab.qianhuatext = &AddLabel(price, At(30, 12, 162, 16), "", Anchor::kLeft);
     tab.itemSlider = &AddCountSlider(price, 10, 34, 182);
     tab.Listen(tab.itemSlider->changed, [&tab](float) { tab.OnSliderChange(); });
-    AddLabel(price, At(10, 60, 182, kLine), fmt::format("每颗强化石增加{}点经验", tab.qianHuaItemSO->exp), Anchor::kLeft, Theme::kMuted);
+    AddLabel(price, At(10, 60, 182, kLine), fmt::format("每颗强化石增加{}点经验", tab.qianHuaItemSO->exp),
+             Anchor::kLeft, Theme::kMuted);
     AddPicture(price, At(10, 94, 16, 16), "icon_coin");
     AddLabel(price, At(30, 94, 30, 16), "金币", Anchor::kLeft);
     tab.cointext = &AddLabel(price, At(60, 94, 132, 16), "", Anchor::kLeft, Theme::kHeading);
     AddLabel(price, At(10, 114, 182, kLine), "等级提升时才收取", Anchor::kLeft, Theme::kMuted);
 
-    AddButton(page, kActionButton, "开始强化", [&tab] { tab.OnQianHuaButton(); }, ButtonStyle::Primary);
+    AddButton(
+        page, kActionButton, "开始强化", [&tab] { tab.OnQianHuaButton(); }, ButtonStyle::Primary);
     return &tab;
 }
 
