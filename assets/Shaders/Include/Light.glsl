@@ -3,8 +3,8 @@ layout(binding = 1) uniform highp sampler2D lightMap; // lamplight; alpha is how
 
 const float kNightFading = 0.7; // the eye sees little colour by moonlight
 const float kLampFading = 0.3;  // lets the lamp's warmth show on green grass too
-const float kLampGain = 1.06;
-const vec3 kLampHaze = vec3(0.1, 0.025, 0.0);
+const float kLampGain = 0.94;
+const vec3 kLampHaze = vec3(0.08, 0.015, 0.0);
 
 vec4 Shade(vec4 color, vec2 pictureUv) {
     vec4 lamp = textureLod(lightMap, pictureUv, 0.0) * darkness;

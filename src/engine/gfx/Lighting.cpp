@@ -13,7 +13,7 @@ constexpr float kDuskIntensity = 0.5f;
 
 constexpr int kPoolPixels = 64;
 /// The part of a light's radius that is at full strength.
-constexpr float kPoolCore = 0.2f;
+constexpr float kPoolCore = 0.08f;
 
 Image PaintPool() {
     Image pool(int2{kPoolPixels});

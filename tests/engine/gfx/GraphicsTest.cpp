@@ -56,7 +56,7 @@ TEST_F(GraphicsTest, NightIsColdAndFaintButForWarmPoolsThatTheDayHides) {
     sun.intensity = 0.012f;
     const Image night = app.Capture();
     const Pixel warm = PixelAt(night, byLamp), cold = PixelAt(night, inDark);
-    EXPECT_GT(Brightness(warm), 200);
+    EXPECT_GT(Brightness(warm), 180);
     EXPECT_GT(warm.r, warm.b);
     EXPECT_NEAR(Brightness(cold), 50, 25);
     EXPECT_GT(cold.b, cold.r);

@@ -159,7 +159,7 @@ TEST_F(RenderersTest, ByNightCreaturesAreDarkUntilALampIsNearAndLootStillShows) 
     EXPECT_LT(lightLeftAt(creature), 0.3f);
     EXPECT_GT(lightLeftAt(loot), 0.7f);
     AddLamp(creature, 4);
-    EXPECT_GT(lightLeftAt(creature), 0.8f);
+    EXPECT_GT(lightLeftAt(creature), 0.7f);
 }
 
 TEST_F(RenderersTest, NumbersShowTheirDigitsInOrderAndUnlit) {
