@@ -6,6 +6,8 @@
 namespace Engine {
 
 std::optional<float2> Binding::Read(const Controls& controls, float pressPoint) const {
+    if (masked)
+        return std::nullopt;
     const auto isDown = [&](const std::string& path) { return controls.Read(path).x >= pressPoint; };
     float2 value{};
     switch (kind) {

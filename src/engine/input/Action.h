@@ -26,6 +26,10 @@ struct Binding {
     Kind kind = Kind::Plain;
     std::string name;
     std::vector<std::string> paths;
+    /// The control scheme that it belongs to, if any.
+    std::string group;
+    /// A masked binding is always at rest.
+    bool masked = false;
 
     /// Nothing while the binding is at rest. Of a button, `pressPoint` is how far down counts as down.
     std::optional<float2> Read(const Controls& controls, float pressPoint) const;

@@ -15,6 +15,7 @@ Binding ReadBinding(const Json& json) {
     Binding binding;
     json.Read("kind", binding.kind, kBindingKinds);
     json.Read("name", binding.name);
+    json.Read("group", binding.group);
     binding.paths = json["paths"].AsList<std::string>();
     const std::size_t count = binding.paths.size();
     if (binding.kind == Binding::Kind::FourButtons ? count % 4 != 0
@@ -88,11 +89,9 @@ Action* ActionSet::FindAction(std::string_view name) {
 }
 
 const Binding* ActionSet::FindBinding(std::string_view path) {
-    for (ActionMap& map : maps_)
-        for (const Action& action : map.Actions())
-            for (const Binding& binding : action.bindings)
-                if (std::ranges::count(binding.paths, path) > 0)
-                    return &binding;
+    for (const Binding* binding : AllBindings())
+        if (std::ranges::count(binding->paths, path) > 0)
+            return binding;
     return nullptr;
 }
 
@@ -102,6 +101,41 @@ void ActionSet::Enable() {
 
 void ActionSet::Disable() {
     std::ranges::for_each(maps_, &ActionMap::Disable);
+}
+
+std::set<std::string> ActionSet::ControlSchemes() {
+    std::set<std::string> groups;
+    for (const Binding* binding : AllBindings())
+        if (!binding->group.empty())
+            groups.insert(binding->group);
+    return groups;
+}
+
+void ActionSet::SetBindingMask(std::optional<std::string> group) {
+    mask_ = std::move(group);
+    MaskBindings();
+}
+
+void ActionSet::SetDevices(std::optional<std::vector<std::string>> devices) {
+    devices_ = std::move(devices);
+    MaskBindings();
+}
+
+std::vector<Binding*> ActionSet::AllBindings() {
+    std::vector<Binding*> all;
+    for (ActionMap& map : maps_)
+        for (Action& action : map.Actions())
+            for (Binding& binding : action.bindings)
+                all.push_back(&binding);
+    return all;
+}
+
+void ActionSet::MaskBindings() {
+    const auto isAllowed = [this](const std::string& path) {
+        return !devices_ || path.starts_with('*') || std::ranges::count(*devices_, path.substr(0, path.find('/'))) > 0;
+    };
+    for (Binding* binding : AllBindings())
+        binding->masked = (mask_ && binding->group != *mask_) || !std::ranges::all_of(binding->paths, isAllowed);
 }
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/input/Action.h"
 
 #include <deque>
+#include <set>
 
 namespace Engine {
 
@@ -47,8 +48,22 @@ public:
     void Enable();
     void Disable();
 
+    /// The groups that the bindings name.
+    std::set<std::string> ControlSchemes();
+    /// With a mask, only the bindings of that group act.
+    const std::optional<std::string>& BindingMask() const { return mask_; }
+    void SetBindingMask(std::optional<std::string> group);
+    /// With a list such as {"<Keyboard>"}, only the bindings on those devices act.
+    const std::optional<std::vector<std::string>>& Devices() const { return devices_; }
+    void SetDevices(std::optional<std::vector<std::string>> devices);
+
 private:
+    std::vector<Binding*> AllBindings();
+    void MaskBindings();
+
     std::deque<ActionMap> maps_;
+    std::optional<std::string> mask_;
+    std::optional<std::vector<std::string>> devices_;
 };
 
 } // namespace Engine

@@ -105,6 +105,7 @@ public:
 
     GameInput();
 
+    /// Also has the binding mask, the devices and the control schemes.
     Engine::ActionSet asset;
     PlayerActions Player{asset["Player"]};
     UIActions UI{asset["UI"]};

@@ -29,7 +29,8 @@ Picture& AddSlotIcon(SceneObject& slot, std::string_view hint) {
 SlotFace DressAsSlot(SceneObject& object, Placement place, std::string_view hint) {
     object.Add<Picture>(place, &Theme::Art("slot")).hitTarget = true;
     Picture& icon = AddSlotIcon(object, hint);
-    Label& count = AddLabel(object, {.offset = {-2, 1}}, "", Anchor::kBottomRight);
+    icon.placement.offset.y = 1; // clear of the count
+    Label& count = AddLabel(object, {.offset = {-2, 0}}, "", Anchor::kBottomRight);
     count.style.wraps = false;
     return {icon, count};
 }

@@ -20,7 +20,7 @@ WindowFrame AddFrame(SceneObject& parent, std::string title, float2 bodySize, Co
 
     Picture& plate = AddPicture(window, Pinned(Anchor::kTop, kTitleSize, {0, kOverhang}), "panel_title");
     plate.hitTarget = true;
-    Label& label = AddLabel(plate.Object(), {.offset = {0, 1}}, std::move(title), Anchor::kCenter, Theme::kHeading);
+    Label& label = AddLabel(plate.Object(), Fill(), std::move(title), Anchor::kCenter, Theme::kHeading);
     label.style.wraps = false;
 
     if (onClose) {

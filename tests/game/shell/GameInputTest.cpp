@@ -45,6 +45,10 @@ TEST_F(GameInputTest, MoveFollowsTheLatestControlAndFallsBackToOneStillHeld) {
     Send::LeftStick({0.1f, 0}); // inside the dead zone
     Step();
     EXPECT_EQ(move.Value(), float2(0, 1));
+
+    actions.asset.SetDevices(std::vector<std::string>{"<Gamepad>"});
+    Step();
+    EXPECT_EQ(move.Value(), float2(0)) << "the keyboard no longer counts";
 }
 
 TEST_F(GameInputTest, AClickWithinOneFrameIsAWholePressEvenInTheCorner) {
