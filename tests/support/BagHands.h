@@ -35,4 +35,17 @@ inline HotSlotScript& MoveToHotBar(std::string_view item, int index = 0) {
     return HotView(index);
 }
 
+/// Builds one from the hot bar's first slot, which is stocked if it is empty. False when nothing was built.
+inline bool BuildFromHotBar(std::string_view building, int2 cell) {
+    if (HotView(0).IsEmpty()) {
+        Session::Give(building);
+        MoveToHotBar(building);
+    }
+    Tap(HotView(0));
+    Tap(Session::ScreenOf(cell));
+    if (FindReachable("建造"))
+        TapOn("建造");
+    return HotView(0).IsEmpty() && !MapData::IsEmptyTiled(MapLayerEnum::Obstacle, cell);
+}
+
 } // namespace Testing

@@ -203,4 +203,12 @@ void Session::Shoot(std::string_view name) {
         app.Screenshot(fmt::format("{}/{}.png", folder, name));
 }
 
+void Session::ShootAtAllSizes(std::string_view name) {
+    for (const int2 size : {int2(1024, 768), int2(1600, 720), Screen::kDefaultSize}) {
+        app.Resize(size);
+        Step();
+        Shoot(fmt::format("{}_{}", name, size.x));
+    }
+}
+
 } // namespace Testing

@@ -61,6 +61,8 @@ public:
 
     /// Saves "<name>.png" in the folder that DUSKFIELD_SHOTS names, if it is set.
     void Shoot(std::string_view name);
+    /// The same at 4:3, 20:9 and 16:9, with the width after the name. The window ends at its usual size.
+    void ShootAtAllSizes(std::string_view name);
 };
 
 } // namespace Testing

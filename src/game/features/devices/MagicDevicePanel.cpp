@@ -67,7 +67,7 @@ void AddBag(SceneObject& body, MagicDeviceInfoUI& panel) {
     panel.slotContent = &AddGrid(body, grid).Object();
     panel.emptyGridLabel = &AddLabel(body, grid, "先点击一个\n卡槽或食物槽", Anchor::kCenter, Theme::kMuted);
 
-    AddHeading(body, At(314, kLowerHeading, 162, kLine), "所点卡牌的说明");
+    AddHeading(body, At(314, kLowerHeading, 162, kLine), "卡牌说明");
     panel.itemDescLabel = &AddLabel(AddInset(body, At(314, kLowerTop, 162, kLowerHeight)), Fill(5));
 }
 

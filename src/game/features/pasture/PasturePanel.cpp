@@ -13,11 +13,11 @@ constexpr float kPlacePitch = 62, kStoresTop = 158;
 
 void AddHintedHeading(SceneObject& body, float y, std::string heading, std::string hint) {
     AddHeading(body, At(0, y, 28, kLine), std::move(heading));
-    AddLabel(body, At(30, y, 300, kLine), std::move(hint), Anchor::kLeft, Theme::kMuted);
+    AddLabel(body, At(30, y, 200, kLine), std::move(hint), Anchor::kLeft, Theme::kMuted);
 }
 
 Slider& AddNamedGauge(SceneObject& gauges, float y, std::string name, Color color) {
-    AddHeading(gauges, At(5, y, 14, kLine), std::move(name));
+    AddLabel(gauges, At(5, y, 14, kLine), std::move(name), Anchor::kLeft, color);
     return AddGauge(gauges, At(19, y + 2, 34, 10), color);
 }
 
@@ -50,7 +50,8 @@ PastureUI& BuildPasturePanel(SceneObject& parent) {
     PastureUI& panel = window.panel;
     SceneObject& body = window.body;
 
-    AddHintedHeading(body, 0, "畜栏", "把动物拖到空位上；点击一只动物查看它");
+    AddHintedHeading(body, 0, "畜栏", "把动物拖到空位上，点击可查看");
+    AddLabel(body, At(230, 0, 200, kLine), "<color=#f7a943>饱</color> 饱食度  <color=#7fbf55>肥</color> 下一份粪饼", Anchor::kRight, Theme::kMuted);
     SceneObject& row = AddArea(body, At(0, 16, kBody.x, kPlaceSize.y), "places");
     for (int i = 0; i < PastureLogic::MAX_COUNT; ++i)
         panel.pastureItems[i] = &AddPlace(row, i);
