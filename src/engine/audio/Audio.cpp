@@ -16,10 +16,13 @@ constexpr int kMusicChannel = 0, kLoopChannel = 1, kFirstOneShot = 2;
 constexpr int kOneShots = 14;
 constexpr int kForever = -1;
 
-/// Null stands for the system's own driver.
-bool OpenDevice(const char* driver) {
-    return SDL_AudioInit(driver) == 0 &&
-           Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
+bool OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0)
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
 }
 
 } // namespace
@@ -30,10 +33,11 @@ struct Audio::Voice {
 };
 
 Audio::Audio() : voices_(kFirstOneShot + kOneShots) {
-    if (!OpenDevice(nullptr)) {
+    if (!OpenDevice()) {
         Log::Warning("no sound device ({}): the game runs silent", SDL_GetError());
         // The mixer decodes nothing while it is closed, and a broken file should show on every machine.
-        if (!OpenDevice("dummy"))
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (!OpenDevice())
             throw Error("cannot start the sound mixer: {}", SDL_GetError());
     }
     Mix_AllocateChannels(int(voices_.size()));
@@ -42,7 +46,8 @@ Audio::Audio() : voices_(kFirstOneShot + kOneShots) {
 Audio::~Audio() {
     Mix_CloseAudio();
     Mix_Quit();
-    SDL_AudioQuit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
 }
 
 void Audio::PlayMusic(const AudioClip& clip) {

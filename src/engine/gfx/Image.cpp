@@ -16,6 +16,8 @@ using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 Image Image::Read(const std::string& key) {
     const std::string bytes = AssetStore::Get().ReadFile(key);
+    if (bytes.find("IEND") == bytes.npos) // said here, or the decoder would print a line of its own
+        throw Error("{}: is not a picture that can be read: it is no PNG file, or is cut short", key);
     const Surface file(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, "PNG"));
     const Surface rgba(file ? SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
     if (!rgba)
