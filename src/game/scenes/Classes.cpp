@@ -1,4 +1,5 @@
 // The tables that turn the class names in the data into C++ classes.
+#include "game/extras/ExtraClasses.h"
 #include "game/features/devices/MagicDeviceLogic.h"
 #include "game/features/farming/PlantLogic.h"
 #include "game/features/furnace/FurnaceLogic.h"
@@ -20,6 +21,7 @@ void RegisterDefinitionClasses(AssetStore& store) {
     RegisterItemClasses(store);
     RegisterMapClasses(store);
     RegisterSkillClasses(store);
+    RegisterExtraClasses(store);
 }
 
 void RegisterLogicClasses() {

@@ -1,6 +1,6 @@
 #include "engine/assets/AssetStore.h"
-#include "game/extras/UVscroll.h"
-#include "game/extras/VorlAvatar.h"
+#include "game/extras/diagnostics/UVscroll.h"
+#include "game/extras/diagnostics/VorlAvatar.h"
 #include "support/Environment.h"
 #include "support/Frames.h"
 
