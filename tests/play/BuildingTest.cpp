@@ -79,6 +79,14 @@ TEST_F(Building, ADraggedPreviewIsBuiltWhereItIsGreenAndTheItemLeadsOutAgain) {
     EXPECT_EQ(Frames(), int2(0));
 }
 
+TEST_F(Building, TheConfirmButtonLeavesTheCellsBesideTheFarmerFree) {
+    const HotSlotScript& walls = Choose("Wall", 2);
+    Tap(Plot(0, 0));
+    for (const int2 side : {int2(1, 0), int2(-1, 0), int2(0, 1), int2(0, -1)})
+        Tap(ScreenOf(Farmer().CurrentCell() + side));
+    EXPECT_EQ(walls.MyCount(), 2);
+}
+
 TEST_F(Building, RunningOutOrDraggingTheItemAwayEndsBuildMode) {
     Choose("Wall", 2);
     Drag(Plot(0, 0), Plot(1, 1));
@@ -104,7 +112,7 @@ TEST_F(Building, ConfirmingNeverSpendsWhatHasTakenTheBuildingsPlace) {
 }
 
 TEST_F(Building, ALargeBuildingPreviewsWhereItWasLastLeftAndIsBuiltWholeOrNotAtAll) {
-    Place("Rock", kPlot + int2(3, 0));
+    Place("Rock", kPlot + int2(3, 1));
     const HotSlotScript& houses = Choose("House", 2);
     Tap(Plot(1, 0));
     Tap(houses);

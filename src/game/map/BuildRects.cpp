@@ -64,9 +64,12 @@ void BuildRects::DrawBuildIconUI(int2 origin) {
         allFit = allFit && fits;
         BuildIcon* icon =
             rects_.emplace_back(PoolManager::Instance()->Get<BuildIcon>(BuildIcon::kPoolKey, parts_.iconParent));
-        icon->Object().SetSiblingIndex(0); // rows come bottom first, and the lower picture belongs in front
-        icon->SetIcon(SpriteAtlasExtras::GetSpriteRef(MapData::Atlas(), block.sprite),
-                      fits ? placeColor : notplaceColor, origin + block.pos);
+        const Sprite* sprite = SpriteAtlasExtras::GetSpriteRef(MapData::Atlas(), block.sprite);
+        // Rows come bottom first, and the lower picture belongs in front. A bare frame stays in front of them all,
+        // or a large building would hide the very cell that is in its way.
+        if (sprite)
+            icon->Object().SetSiblingIndex(0);
+        icon->SetIcon(sprite, fits ? placeColor : notplaceColor, origin + block.pos);
     }
     if (allFit && !so_->buildShowConfig.empty())
         placePos_.push_back(origin);

@@ -21,8 +21,8 @@ void BuildBuildMode(SceneObject& world, SceneObject& screen) {
 
     SceneObject& atPlayer = world.AddChild("confirm");
     atPlayer.Add<Canvas>(Canvas::Space::World, 1);
-    // Over the farmer itself, where it hides no cell that is worth building on.
-    Button& confirm = AddButton(atPlayer, Pinned(Anchor::kCenter, {34, 20}, {0, 4}), "建造", {}, ButtonStyle::Primary);
+    // Over the farmer itself, and narrow enough to leave the middle of the neighbouring cells free to be tapped.
+    Button& confirm = AddButton(atPlayer, Pinned(Anchor::kCenter, {28, 18}, {0, 3}), "建造", {}, ButtonStyle::Primary);
     confirm.Object().SetActive(false);
 
     SceneObject& hint = AddPlate(screen, Pinned(Anchor::kTop, {340, 38}, {0, -6}));

@@ -18,4 +18,10 @@ void BagUI::OnStart() {
         view->equipTarget = Locate<IPlayer>();
 }
 
+// The hot bar stays within reach, so the player may eat while the list is on show.
+void BagUI::OnLateFrame() {
+    if (IsOpen())
+        bagPanelUi->UpdateAttr();
+}
+
 } // namespace QEL::inline UI

@@ -25,6 +25,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnLateFrame() override;
 };
 
 /// Flags "bag" and "bag_panel". It pauses the game while it is open.

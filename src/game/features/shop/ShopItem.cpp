@@ -9,6 +9,7 @@ namespace QEL::inline UI {
 void ShopItem::SetShopProp(std::unique_ptr<IShopProp> shopProp) {
     offer_ = std::move(shopProp);
     purchased_ = false;
+    soldText->SetEnabled(false);
     const ItemSO& item = *offer_->item.itemSO;
     icon->sprite = &item.MyIcon();
     titleText->SetText(item.GetTitle());
@@ -24,6 +25,7 @@ void ShopItem::OnButton() {
     offer_->Buy();
     Object().SetActive(false);
     purchased_ = true;
+    soldText->SetEnabled(true);
 }
 
 void ShopItem::Refresh() {

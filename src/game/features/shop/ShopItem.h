@@ -14,6 +14,8 @@ public:
     Label* amountText = nullptr;
     Label* priceText = nullptr;
     Button* buyButton = nullptr;
+    /// Outside the card, whose place it takes.
+    Label* soldText = nullptr;
 
     /// Null before the first roll.
     const IShopProp* Offer() const { return offer_.get(); }

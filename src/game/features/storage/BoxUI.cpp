@@ -32,14 +32,14 @@ void BoxUI::Close() {
 }
 
 BoxUI& BuildBoxPanel(SceneObject& parent) {
-    const auto window = AddWindow<BoxUI>(parent, "box", "", {362, 192});
+    const auto window = AddWindow<BoxUI>(parent, "box", "", {332, 192});
     BoxUI& box = window.panel;
     box.titleText = &window.title;
-    AddHeading(window.body, At(2, 0, 160, 16), "存放的物品");
-    box.slotParent = &AddGrid(window.body, GridAt(0, 18, 5, 5)).Object();
-    AddHeading(window.body, At(172, 0, 190, 16), "背包");
-    box.bagSlotParent = &AddGrid(window.body, GridAt(170, 18, 6, 5)).Object();
-    AddLabel(window.body, At(0, 176, 362, 16), "拖动物品来存入或取出", Anchor::kCenter, Theme::kMuted);
+    AddHeading(window.body, At(2, 0, 130, 16), "存放的物品");
+    box.slotParent = &AddGrid(window.body, GridAt(0, 18, 4, 5)).Object();
+    AddHeading(window.body, At(142, 0, 190, 16), "背包");
+    box.bagSlotParent = &AddGrid(window.body, GridAt(140, 18, 6, 5)).Object();
+    AddLabel(window.body, At(0, 176, 332, 16), "拖动物品来存入或取出", Anchor::kCenter, Theme::kMuted);
     return box;
 }
 
