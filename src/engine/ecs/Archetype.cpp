@@ -11,17 +11,4 @@ std::size_t NextComponentId() {
     return count++;
 }
 
-void Archetype::AppendCopy(Entity entity, const Archetype& source, std::size_t row) {
-    entities_.push_back(entity);
-    for (const auto& column : columns_)
-        column->AppendCopy(*source.columnById_[column->id], row);
-}
-
-void Archetype::Remove(std::size_t row) {
-    entities_[row] = entities_.back();
-    entities_.pop_back();
-    for (const auto& column : columns_)
-        column->Remove(row);
-}
-
 } // namespace Engine

@@ -8,6 +8,7 @@
 #include <bitset>
 #include <memory>
 #include <span>
+#include <tuple>
 #include <vector>
 
 namespace Engine {
@@ -32,15 +33,11 @@ struct TemplateTag {};
 
 class Archetype {
 public:
-    template <class... Ts>
-    static std::unique_ptr<Archetype> Of() {
-        auto archetype = std::make_unique<Archetype>();
-        archetype->components_ = ComponentsOf<Ts...>();
-        (archetype->AddColumn<Ts>(), ...);
-        return archetype;
-    }
+    Archetype(const Archetype&) = delete;
+    Archetype& operator=(const Archetype&) = delete;
+    virtual ~Archetype() = default;
 
-    /// Where the copies of a template go; null for the table of ordinary entities.
+    /// Where the copies of a template go; null for a table of ordinary entities.
     Archetype* instances = nullptr;
 
     const ComponentSet& Components() const { return components_; }
@@ -54,9 +51,8 @@ public:
     template <class T>
     T* Values() const {
         static_assert(!std::is_empty_v<T>, "a tag has no value");
-        using Stored = std::remove_const_t<T>;
-        auto* column = static_cast<ColumnOf<Stored>*>(columnById_[componentId<Stored>]);
-        return column ? column->values.data() : nullptr;
+        auto* column = Column<std::remove_const_t<T>>();
+        return column ? column->data() : nullptr;
     }
 
     /// `values` holds one of each of the table's components.
@@ -67,52 +63,65 @@ public:
     }
 
     /// `source` has at least this table's columns, and may be this table.
-    void AppendCopy(Entity entity, const Archetype& source, std::size_t row);
+    virtual void AppendCopy(Entity entity, const Archetype& source, std::size_t row) = 0;
     /// The last row moves into the gap.
-    void Remove(std::size_t row);
+    virtual void Remove(std::size_t row) = 0;
 
 private:
-    struct Column {
-        explicit Column(std::size_t component) : id(component) {}
-        virtual ~Column() = default;
-        virtual void AppendCopy(const Column& source, std::size_t row) = 0;
-        virtual void Remove(std::size_t row) = 0;
+    template <class... Ts>
+    friend class ArchetypeOf;
 
-        std::size_t id;
-    };
+    explicit Archetype(ComponentSet components) : components_(components) {}
 
     template <class T>
-    struct ColumnOf final : Column {
-        ColumnOf() : Column(componentId<T>) {}
-
-        void AppendCopy(const Column& source, std::size_t row) override {
-            values.push_back(static_cast<const ColumnOf&>(source).values[row]);
-        }
-        void Remove(std::size_t row) override {
-            if (&values[row] != &values.back())
-                values[row] = std::move(values.back());
-            values.pop_back();
-        }
-
-        std::vector<T> values;
-    };
-
-    template <class T>
-    void AddColumn() {
-        if constexpr (!std::is_empty_v<T>)
-            columnById_[componentId<T>] = columns_.emplace_back(std::make_unique<ColumnOf<T>>()).get();
+    std::vector<T>* Column() const {
+        return static_cast<std::vector<T>*>(columnById_[componentId<T>]);
     }
 
     template <class T>
     void Push([[maybe_unused]] T value) {
         if constexpr (!std::is_empty_v<T>)
-            static_cast<ColumnOf<T>*>(columnById_[componentId<T>])->values.push_back(std::move(value));
+            Column<T>()->push_back(std::move(value));
     }
 
     ComponentSet components_;
     std::vector<Entity> entities_;
-    std::vector<std::unique_ptr<Column>> columns_;
-    std::array<Column*, kMaxComponentTypes> columnById_{};
+    std::array<void*, kMaxComponentTypes> columnById_{};
+};
+
+/// Owns the columns. It knows their types, so copying or removing a whole row is one virtual call.
+template <class... Ts>
+class ArchetypeOf final : public Archetype {
+public:
+    ArchetypeOf() : Archetype(ComponentsOf<Ts...>()) {
+        ForEachColumn([this]<class T>(std::vector<T>& column) { columnById_[componentId<T>] = &column; });
+    }
+
+    void AppendCopy(Entity entity, const Archetype& source, std::size_t row) override {
+        entities_.push_back(entity);
+        ForEachColumn([&]<class T>(std::vector<T>& column) { column.push_back(source.Values<T>()[row]); });
+    }
+
+    void Remove(std::size_t row) override {
+        const auto fillGap = [row, isLast = row + 1 == Size()](auto& column) {
+            if (!isLast)
+                column[row] = std::move(column.back());
+            column.pop_back();
+        };
+        fillGap(entities_);
+        ForEachColumn(fillGap);
+    }
+
+private:
+    void ForEachColumn(const auto& visit) {
+        const auto unlessTag = [&]<class T>([[maybe_unused]] std::vector<T>& column) {
+            if constexpr (!std::is_empty_v<T>)
+                visit(column);
+        };
+        (unlessTag(std::get<std::vector<Ts>>(columns_)), ...);
+    }
+
+    std::tuple<std::vector<Ts>...> columns_;
 };
 
 } // namespace Engine

@@ -100,7 +100,7 @@ private:
         for (const auto& table : tables_)
             if (table->Components() == components)
                 return *table;
-        return *tables_.emplace_back(Archetype::Of<Ts...>());
+        return *tables_.emplace_back(std::make_unique<ArchetypeOf<Ts...>>());
     }
 
     /// Names the row that is about to be appended to `table`.

@@ -17,8 +17,8 @@ float4 GetDirectionTRS(float3 dir);
 
 /// A walker faces right unless it goes left. The lit shader draws the half turn as a mirror image.
 inline float4 GetCharacterDirectionTRS(float2 dir) {
-    const float cosine = float(1 - 2 * int(dir.x < 0)); // no branch: in a horde it could not be predicted
-    return {cosine, 0, 0, cosine};
+    static constexpr float4 kFacings[] = {kIdentity2x2, {-1, 0, 0, -1}};
+    return kFacings[dir.x < 0]; // no branch: in a horde it could not be predicted
 }
 
 /// The unit vector, or zero for one whose squared length is not a normal float.

@@ -1,27 +1,11 @@
 #include "game/combat/flow/FlowFill.h"
 
 namespace QEL::inline FlowFieldPath {
-namespace {
 
 using namespace FlowFieldHelper;
 
-/// Calls `reached(neighbour)` for each neighbour to which the flood comes for the first time.
-inline void Spread(int2 from, int2 size, std::uint8_t* flood, Direction* field, const auto& reached) {
-    StraightNeighboursOf(from, size, [&](int2 neighbour, std::uint8_t stepBack) {
-        const int i = GetIndex(neighbour, size);
-        if (flood[i] == WALK_FLAG) {
-            field[i].value = flood[i] = stepBack;
-            reached(neighbour);
-        } else if (flood[i] == NOT_WALK_FLAG) {
-            field[i].value = NOT_WALK_FLAG;
-        }
-    });
-}
-
-} // namespace
-
 FlowFill::FlowFill(int2 size)
-    : size_(size), obstacleTemp_(size.x * size.y), flowFieldTemp_(obstacleTemp_), toVisit_(obstacleTemp_.size()) {}
+    : size_(size), obstacleTemp_(size.x * size.y), flowFieldTemp_(obstacleTemp_), toVisit_(obstacleTemp_.size() + 1) {}
 
 void FlowFill::SetBlocked(int2 cell, bool blocked) {
     if (IsOnGrid(cell, size_))
@@ -39,12 +23,27 @@ void FlowFill::Fill(std::span<Direction> field, int2 destination) {
 
     field[GetIndex(destination, size)].value = flood[GetIndex(destination, size)] = TARGET_FLAG;
     *end++ = destination;
-    while (next != end)
-        Spread(*next++, size, flood, field.data(), [&](int2 cell) { *end++ = cell; });
+    while (next != end) {
+        // Written without a branch, which would miss at every obstacle: each neighbour is stored and queued, but only
+        // a fresh one changes its byte and moves the end of the queue.
+        StraightNeighboursOf(*next++, size, [&](int2 neighbour, std::uint8_t stepBack) {
+            const int i = GetIndex(neighbour, size);
+            const bool fresh = flood[i] == WALK_FLAG;
+            field[i].value = flood[i] |= stepBack * fresh;
+            *end = neighbour;
+            end += fresh;
+        });
+    }
 }
 
 void FlowFill::FillAround(std::span<Direction> field, int2 cell) {
-    Spread(cell, size_, flowFieldTemp_.data(), field.data(), [](int2) {});
+    StraightNeighboursOf(cell, size_, [&](int2 neighbour, std::uint8_t stepBack) {
+        const int i = GetIndex(neighbour, size_);
+        if (flowFieldTemp_[i] == WALK_FLAG)
+            field[i].value = flowFieldTemp_[i] = stepBack;
+        else if (flowFieldTemp_[i] == NOT_WALK_FLAG)
+            field[i].value = NOT_WALK_FLAG;
+    });
 }
 
 } // namespace QEL::inline FlowFieldPath

@@ -22,7 +22,7 @@ private:
         // On one thread: several enemies may strike one target.
         world.Select<const Atk, const AttackTarget, const LocalTransform, Timer>().With<EnemyTag>().ForEach(
             [&, now](const Atk& atk, const AttackTarget& target, const LocalTransform& transform, Timer& cooldown) {
-                if (now < cooldown.End() || glm::distance(target.pos, transform.position) > StaticData::enemyRadius)
+                if (glm::distance(target.pos, transform.position) > StaticData::enemyRadius || now < cooldown.End())
                     return;
                 Hp* hp = world.TryGet<Hp>(target.entity);
                 if (!hp || target.pos == float3(0))

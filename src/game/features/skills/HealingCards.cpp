@@ -1,5 +1,6 @@
 #include "game/features/skills/HealingCards.h"
 
+#include "engine/core/Format.h"
 #include "game/battle/BattleEventHandler.h"
 #include "game/battle/CombatTextManager.h"
 #include "game/features/skills/BufferManager.h"
@@ -15,7 +16,7 @@ float HealBy(ICharacter& healer, float base) {
 }
 
 void ShowHeal(const ICharacter& healed, float heal) {
-    CombatTextManager::Instance()->CreateText(healed.WPos() + kHealTextLift, "+" + std::to_string(int(heal)),
+    CombatTextManager::Instance()->CreateText(healed.WPos() + kHealTextLift, fmt::format("+{}", int(heal)),
                                               SCTTYPE::HEAL, false);
 }
 
