@@ -9,6 +9,8 @@ namespace QEL::inline Item {
 
 struct ItemInfoData {
     StaticData::ItemUVTable uvs;
+
+    static ItemInfoData Default() { return {}; }
 };
 
 class ItemUVData : public BakedDefinition<ItemInfoData> {

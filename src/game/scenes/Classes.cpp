@@ -1,4 +1,5 @@
 // The tables that turn the class names in the data into C++ classes.
+#include "game/combat/ItemUVData.h"
 #include "game/extras/ExtraClasses.h"
 #include "game/features/devices/MagicDeviceLogic.h"
 #include "game/features/farming/PlantLogic.h"
@@ -20,6 +21,7 @@ namespace QEL {
 void RegisterDefinitionClasses(AssetStore& store) {
     RegisterItemClasses(store);
     RegisterMapClasses(store);
+    store.RegisterClass<ItemUVData>("ItemUVData");
     RegisterSkillClasses(store);
     RegisterExtraClasses(store);
 }
