@@ -38,7 +38,8 @@ TEST_F(GatheringTest, TenStrokesFellATreeAndAHeldKeyWalksOn) {
 
     Walk({}, 1.5f);
     EXPECT_GT(bag.GetItemTotal(&wood).Amount(), 0);
-    EXPECT_EQ(bag.GetItemTotal(&wood).Amount() + Showing(PoolKey::Item).size(), 4u);
+    const auto& tree = LoadRes::Load<ResourceArchitectureSO>("SO/Resources/Tree.asset");
+    EXPECT_EQ(bag.GetItemTotal(&wood).Amount() + std::ssize(Showing(PoolKey::Item)), tree.spawnbResource.Amount());
 }
 
 TEST_F(GatheringTest, WhatHasLeftTheMapIsNoTargetHoweverNearItWas) {
