@@ -1,5 +1,6 @@
 #include "engine/anim/Skeleton.h"
 #include "game/player/Farmyard.h"
+#include "game/services/LoadRes.h"
 
 namespace QEL {
 namespace {
