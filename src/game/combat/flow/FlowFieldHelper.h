@@ -10,8 +10,11 @@ constexpr std::uint8_t UP = 1, DOWN = 2, LEFT = 3, RIGHT = 4, UP_LEFT = 5, DOWN_
 constexpr std::uint8_t TARGET_FLAG = 254;
 constexpr std::uint8_t NOT_WALK_FLAG = 255;
 
+constexpr int2 UP_DIR{0, 1}, DOWN_DIR{0, -1}, LEFT_DIR{-1, 0}, RIGHT_DIR{1, 0};
+constexpr int2 UP_LEFT_DIR{-1, 1}, DOWN_LEFT_DIR{-1, -1}, DOWN_RIGHT_DIR{1, -1}, UP_RIGHT_DIR{1, 1};
 /// The step that each byte up to `UP_RIGHT` stands for.
-constexpr int2 kSteps[] = {{0, 0}, {0, 1}, {0, -1}, {-1, 0}, {1, 0}, {-1, 1}, {-1, -1}, {1, -1}, {1, 1}};
+constexpr int2 kSteps[] = {{0, 0},      UP_DIR,        DOWN_DIR,       LEFT_DIR,    RIGHT_DIR,
+                           UP_LEFT_DIR, DOWN_LEFT_DIR, DOWN_RIGHT_DIR, UP_RIGHT_DIR};
 
 /// Straight ones first: the order decides which of two equally short ways a field takes.
 constexpr int2 kNeighbours[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};

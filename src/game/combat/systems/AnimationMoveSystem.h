@@ -13,16 +13,16 @@ public:
 
 private:
     void OnUpdate(World& world) override {
-        world.Select<const Movement, AnimationRenderData, LocalTransform, MyAABB, PosHash>().ForEachParallel(
-            [deltaTime = world.DeltaTime()](const Movement& movement, AnimationRenderData& sprite,
-                                            LocalTransform& transform, MyAABB& box, PosHash& cell) {
-                const float2 pos = float2(sprite.wpos) + movement.direction * (movement.speed * deltaTime);
-                const float3 flat(pos, 0), deep(pos, DovoHelper::SetZIndex(MapLayerEnum::Obstacle, pos.y));
-                sprite.wpos = deep;
-                transform.position = deep;
-                box.value.center = flat;
-                cell.hash = DovoHelper::WorldToHashKey(flat);
-            });
+        const auto moveJob = [deltaTime = world.DeltaTime()](const Movement& movement, AnimationRenderData& sprite,
+                                                             LocalTransform& transform, MyAABB& box, PosHash& cell) {
+            const float2 pos = float2(sprite.wpos) + movement.direction * (movement.speed * deltaTime);
+            const float3 flat(pos, 0), deep(pos, DovoHelper::SetZIndex(MapLayerEnum::Obstacle, pos.y));
+            sprite.wpos = deep;
+            transform.position = deep;
+            box.value.center = flat;
+            cell.hash = DovoHelper::WorldToHashKey(flat);
+        };
+        world.Select<const Movement, AnimationRenderData, LocalTransform, MyAABB, PosHash>().ForEachParallel(moveJob);
     }
 };
 

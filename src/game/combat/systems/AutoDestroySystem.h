@@ -14,10 +14,11 @@ private:
     void OnUpdate(World& world) override {
         const auto timed = world.Select<const Timer>();
         const CommandBuffer::ParallelWriter writer(world.commands, timed.BatchCount());
-        timed.ForEachParallel([&writer, now = world.ElapsedTime()](EntityRow row, const Timer& timer) {
+        const auto destroyJob = [&writer, now = world.ElapsedTime()](EntityRow row, const Timer& timer) {
             if (timer.autoDestroy == 1 && now > timer.End())
                 writer[row.sortKey].Destroy(row.entity);
-        });
+        };
+        timed.ForEachParallel(destroyJob);
     }
 };
 

@@ -24,7 +24,7 @@ private:
         const auto bullets = world.Select<const AtkOnce, const LocalTransform, const Atk>().With<BulletTag>();
         const CommandBuffer::ParallelWriter writer(world.commands, bullets.BatchCount());
 
-        bullets.ForEachParallel([&](EntityRow bullet, AtkOnce budget, const LocalTransform& transform, Atk atk) {
+        const auto bulletDestroyJob = [&](EntityRow bullet, AtkOnce budget, const LocalTransform& transform, Atk atk) {
             if (budget.count != AtkOnce::kSpent)
                 return;
             CommandBuffer& ecb = writer[bullet.sortKey];
@@ -32,7 +32,8 @@ private:
             ecb.Instantiate(templates.boomTemplate, Timer{now, kBoomSeconds, 1},
                             AnimationRenderData{transform.position + kInFront, kBoomClip, kIdentity2x2});
             ShowDamage(ecb, templates, float2(transform.position), now, atk);
-        });
+        };
+        bullets.ForEachParallel(bulletDestroyJob);
     }
 };
 

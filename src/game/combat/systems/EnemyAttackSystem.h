@@ -19,18 +19,20 @@ private:
     void OnUpdate(World& world) override {
         const auto& templates = world.Singleton<EntityTemplateConfig>();
         const double now = world.ElapsedTime();
+        const auto enemyAttackJob = [&, now](const Atk& atk, const AttackTarget& target,
+                                             const LocalTransform& transform, Timer& cooldown) {
+            if (glm::distance(target.pos, transform.position) > StaticData::enemyRadius || now < cooldown.End())
+                return;
+            Hp* hp = world.TryGet<Hp>(target.entity);
+            if (!hp || target.pos == float3(0))
+                return;
+            cooldown.fixedTime = now;
+            hp->value -= atk.value;
+            ShowDamage(world.commands, templates, float2(target.pos), now, atk);
+        };
         // On one thread: several enemies may strike one target.
         world.Select<const Atk, const AttackTarget, const LocalTransform, Timer>().With<EnemyTag>().ForEach(
-            [&, now](const Atk& atk, const AttackTarget& target, const LocalTransform& transform, Timer& cooldown) {
-                if (glm::distance(target.pos, transform.position) > StaticData::enemyRadius || now < cooldown.End())
-                    return;
-                Hp* hp = world.TryGet<Hp>(target.entity);
-                if (!hp || target.pos == float3(0))
-                    return;
-                cooldown.fixedTime = now;
-                hp->value -= atk.value;
-                ShowDamage(world.commands, templates, float2(target.pos), now, atk);
-            });
+            enemyAttackJob);
     }
 };
 

@@ -20,14 +20,15 @@ private:
     static constexpr float kScatter = 2; // along each axis, either way
 
     void OnUpdate(World& world) override {
-        world.Select<const Hp, const AnimationRenderData, const EnemyInfoBlob>().ForEach(
-            [&](EntityRow enemy, Hp hp, const AnimationRenderData& sprite, const EnemyInfoBlob& info) {
-                if (hp.value > 0)
-                    return;
-                world.commands.Destroy(enemy.entity);
-                if (info.data)
-                    DropLoot(world, *info.data, float2(sprite.wpos), Xorshift::FromIndex(enemy.entity.index));
-            });
+        const auto enemyDestroyJob = [&](EntityRow enemy, Hp hp, const AnimationRenderData& sprite,
+                                         const EnemyInfoBlob& info) {
+            if (hp.value > 0)
+                return;
+            world.commands.Destroy(enemy.entity);
+            if (info.data)
+                DropLoot(world, *info.data, float2(sprite.wpos), Xorshift::FromIndex(enemy.entity.index));
+        };
+        world.Select<const Hp, const AnimationRenderData, const EnemyInfoBlob>().ForEach(enemyDestroyJob);
     }
 
     /// Only a drop advances the generator, and an entry drops one unit whatever its stack holds.

@@ -17,15 +17,17 @@ public:
 private:
     void OnUpdate(World& world) override {
         candidates_.clear();
-        world.Select<const CastTarget>().ForEach([this](EntityRow shooter, const CastTarget& cast) {
+        const auto initCastTargetJob = [this](EntityRow shooter, const CastTarget& cast) {
             candidates_.push_back({cast.pos, shooter.entity, cast.selfTargetGridEntity});
-        });
+        };
+        world.Select<const CastTarget>().ForEach(initCastTargetJob);
 
-        world.Select<const LocalTransform, AttackTarget>().With<EnemyTag>().ForEachBatchParallel(
-            [this](const EntityBatch&, std::span<const LocalTransform> transforms, std::span<AttackTarget> targets) {
-                for (std::size_t first = 0; first < targets.size(); first += PositionBlock::kSize)
-                    Choose(PositionBlock(transforms.subspan(first)), targets.subspan(first));
-            });
+        const auto findTargetJob = [this](const EntityBatch&, std::span<const LocalTransform> transforms,
+                                          std::span<AttackTarget> targets) {
+            for (std::size_t first = 0; first < targets.size(); first += PositionBlock::kSize)
+                Choose(PositionBlock(transforms.subspan(first)), targets.subspan(first));
+        };
+        world.Select<const LocalTransform, AttackTarget>().With<EnemyTag>().ForEachBatchParallel(findTargetJob);
     }
 
     /// Of two candidates that are equally near, the first wins.

@@ -17,22 +17,23 @@ public:
 
 private:
     void OnUpdate(World& world) override {
+        const auto updateEnemyDirectionJob = [&world](const LocalTransform& transform, const AttackTarget& target,
+                                                      Movement& movement, AnimationRenderData& sprite) {
+            const auto* cells = world.TryGet<DynamicBuffer<Direction>>(target.targetGridEntity);
+            if (!cells)
+                return;
+            if (glm::distance(transform.position, target.pos) < StaticData::enemyRadius || !target.entity) {
+                movement.direction = float2(0);
+                return;
+            }
+            const FlowFieldReader field(*cells, world.Get<GridSize>(target.targetGridEntity).size);
+            const float2 heading = field.Heading(float2(transform.position), float2(target.pos));
+            movement.direction = heading;
+            sprite.rotationMat = DovoHelper::GetCharacterDirectionTRS(heading);
+        };
         world.Select<const LocalTransform, const AttackTarget, Movement, AnimationRenderData>()
             .With<EnemyTag>()
-            .ForEachParallel([&world](const LocalTransform& transform, const AttackTarget& target, Movement& movement,
-                                      AnimationRenderData& sprite) {
-                const auto* cells = world.TryGet<DynamicBuffer<Direction>>(target.targetGridEntity);
-                if (!cells)
-                    return;
-                if (glm::distance(transform.position, target.pos) < StaticData::enemyRadius || !target.entity) {
-                    movement.direction = float2(0);
-                    return;
-                }
-                const FlowFieldReader field(*cells, world.Get<GridSize>(target.targetGridEntity).size);
-                const float2 heading = field.Heading(float2(transform.position), float2(target.pos));
-                movement.direction = heading;
-                sprite.rotationMat = DovoHelper::GetCharacterDirectionTRS(heading);
-            });
+            .ForEachParallel(updateEnemyDirectionJob);
     }
 };
 

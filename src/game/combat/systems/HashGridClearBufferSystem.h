@@ -12,8 +12,8 @@ public:
 
 private:
     void OnUpdate(World& world) override {
-        world.Select<DynamicBuffer<CollisionEntity>>().ForEachParallel(
-            [](DynamicBuffer<CollisionEntity>& enemies) { enemies.clear(); });
+        const auto clearBufferJob = [](DynamicBuffer<CollisionEntity>& enemies) { enemies.clear(); };
+        world.Select<DynamicBuffer<CollisionEntity>>().ForEachParallel(clearBufferJob);
     }
 };
 

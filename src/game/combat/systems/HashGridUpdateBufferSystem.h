@@ -16,11 +16,12 @@ public:
 private:
     void OnUpdate(World& world) override {
         tiles_.Rebuild(world);
-        // On one thread: enemies share lists, and the order in a list decides which of them a bullet hits.
-        world.Select<const PosHash>().With<EnemyTag>().ForEach([this](EntityRow enemy, PosHash cell) {
+        const auto updateHashBufferJob = [this](EntityRow enemy, PosHash cell) {
             if (HashTileMap::EnemyList* list = tiles_.Find(cell.hash))
                 list->push_back({enemy.entity});
-        });
+        };
+        // On one thread: enemies share lists, and the order in a list decides which of them a bullet hits.
+        world.Select<const PosHash>().With<EnemyTag>().ForEach(updateHashBufferJob);
     }
 
     HashTileMap tiles_;

@@ -20,11 +20,13 @@ private:
         const Atk* atk = world.TryGet<Atk>(world.SingletonEntity<MainPlayerTag>());
         if (!atk)
             return;
+        const auto magicDeviceCastJob = [&](const BulletConfig& bullet, CastTarget& cast, Timer& cooldown,
+                                            AnimationRenderData& sprite) {
+            if (IsReadyToFire(world, cast, cooldown) && cast.targetEntity)
+                sprite.rotationMat = Fire(world, cast.pos, bullet, *atk, cast, cooldown);
+        };
         world.Select<const BulletConfig, CastTarget, Timer, AnimationRenderData>().With<PlayerTag>().ForEach(
-            [&](const BulletConfig& bullet, CastTarget& cast, Timer& cooldown, AnimationRenderData& sprite) {
-                if (IsReadyToFire(world, cast, cooldown) && cast.targetEntity)
-                    sprite.rotationMat = Fire(world, cast.pos, bullet, *atk, cast, cooldown);
-            });
+            magicDeviceCastJob);
     }
 };
 

@@ -16,7 +16,7 @@ private:
     void OnUpdate(World& world) override {
         auto& lostTargets = world.Singleton<DynamicBuffer<TargetBuffer>>();
         auto& removals = world.Singleton<DynamicBuffer<RemoveTile>>();
-        world.Select<const Hp, const CastTarget>().ForEach([&](EntityRow shooter, Hp hp, const CastTarget& cast) {
+        const auto magicDeviceDestroyJob = [&](EntityRow shooter, Hp hp, const CastTarget& cast) {
             if (hp.value > 0)
                 return;
             const int2 cell = DovoHelper::WorldToCell(cast.pos);
@@ -24,7 +24,8 @@ private:
             if (!world.Has<MainPlayerTag>(shooter.entity)) // the tile under the player is a crop, or a building
                 removals.push_back({cell, std::uint8_t(MapLayerEnum::Obstacle)});
             world.commands.Destroy(shooter.entity);
-        });
+        };
+        world.Select<const Hp, const CastTarget>().ForEach(magicDeviceDestroyJob);
     }
 };
 

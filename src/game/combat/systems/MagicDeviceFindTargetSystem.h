@@ -35,14 +35,15 @@ private:
         for (std::size_t i = shooterCount; i < searches_.size(); ++i)
             searches_[i] = searches_[i - shooterCount];
 
-        enemies.ForEachBatchParallel(
-            [&](const EntityBatch& batch, std::span<const LocalTransform> transforms, std::span<const Hp> hps) {
-                for (std::size_t first = 0; first < hps.size(); first += PositionBlock::kSize) {
-                    const PositionBlock block(transforms.subspan(first));
-                    for (Search& search : std::span(searches_).subspan(batch.index * shooterCount, shooterCount))
-                        Continue(search, block, batch.entities.subspan(first), hps.subspan(first));
-                }
-            });
+        const auto findTargetJob = [&](const EntityBatch& batch, std::span<const LocalTransform> transforms,
+                                       std::span<const Hp> hps) {
+            for (std::size_t first = 0; first < hps.size(); first += PositionBlock::kSize) {
+                const PositionBlock block(transforms.subspan(first));
+                for (Search& search : std::span(searches_).subspan(batch.index * shooterCount, shooterCount))
+                    Continue(search, block, batch.entities.subspan(first), hps.subspan(first));
+            }
+        };
+        enemies.ForEachBatchParallel(findTargetJob);
 
         std::size_t shooter = 0;
         shooters.ForEach([&](CastTarget& cast) {

@@ -19,11 +19,12 @@ private:
     static constexpr float3 kMuzzle{0, 0.5f, 0};
 
     void OnUpdate(World& world) override {
+        const auto mainPlayerCastJob = [&](const BulletConfig& bullet, Atk atk, CastTarget& cast, Timer& cooldown) {
+            if (IsReadyToFire(world, cast, cooldown))
+                Fire(world, cast.pos + kMuzzle, bullet, atk, cast, cooldown);
+        };
         world.Select<const BulletConfig, const Atk, CastTarget, Timer>().With<MainPlayerTag>().ForEach(
-            [&](const BulletConfig& bullet, Atk atk, CastTarget& cast, Timer& cooldown) {
-                if (IsReadyToFire(world, cast, cooldown))
-                    Fire(world, cast.pos + kMuzzle, bullet, atk, cast, cooldown);
-            });
+            mainPlayerCastJob);
     }
 };
 

@@ -30,19 +30,20 @@ private:
         const float2 player(cast->pos);
         const auto distanceSquared = [player](float2 pos) { return glm::dot(pos - player, pos - player); };
 
+        const auto pickupJob = [&](EntityRow row, const ItemData& item, ItemRenderData& sprite,
+                                   ItemAmimationData& anim) {
+            if (!anim.canPickup || distanceSquared(sprite.pos) >= kAttractionSquared ||
+                std::ranges::count(refused, item.id, &ItemData::id) > 0)
+                return;
+            anim.pickuping = true;
+            sprite.pos += (player - sprite.pos) * (world.DeltaTime() * kSpeed);
+            if (distanceSquared(sprite.pos) < kCollectionSquared) {
+                itemDatas.push_back({item, sprite});
+                world.commands.Destroy(row.entity);
+            }
+        };
         // On one thread: the order of the list decides what still fits into the bag.
-        world.Select<const ItemData, ItemRenderData, ItemAmimationData>().With<ItemTag>().ForEach(
-            [&](EntityRow row, const ItemData& item, ItemRenderData& sprite, ItemAmimationData& anim) {
-                if (!anim.canPickup || distanceSquared(sprite.pos) >= kAttractionSquared ||
-                    std::ranges::count(refused, item.id, &ItemData::id) > 0)
-                    return;
-                anim.pickuping = true;
-                sprite.pos += (player - sprite.pos) * (world.DeltaTime() * kSpeed);
-                if (distanceSquared(sprite.pos) < kCollectionSquared) {
-                    itemDatas.push_back({item, sprite});
-                    world.commands.Destroy(row.entity);
-                }
-            });
+        world.Select<const ItemData, ItemRenderData, ItemAmimationData>().With<ItemTag>().ForEach(pickupJob);
     }
 };
 

@@ -16,14 +16,14 @@ private:
     static constexpr float kRiseSpeed = 3; // when the spring has settled
 
     void OnUpdate(World& world) override {
-        world.Select<const Timer, TextRTS, LocalTransform>().With<CombatTextTag>().ForEachParallel(
-            [&world](const Timer& timer, TextRTS& text, LocalTransform& transform) {
-                const float age = float(world.ElapsedTime() - timer.fixedTime) / kSpringSeconds;
-                const float spring = EasingFunctions::Ease(EaseType::ElasticOut, age);
-                transform.scale = spring;
-                text.scale = float2(2 - spring);
-                text.wpos.y += kRiseSpeed * (EasingFunctions::Ease(EaseType::Linear, age) * world.DeltaTime());
-            });
+        const auto playCombatTextJob = [&world](const Timer& timer, TextRTS& text, LocalTransform& transform) {
+            const float age = float(world.ElapsedTime() - timer.fixedTime) / kSpringSeconds;
+            const float spring = EasingFunctions::Ease(EaseType::ElasticOut, age);
+            transform.scale = spring;
+            text.scale = float2(2 - spring);
+            text.wpos.y += kRiseSpeed * (EasingFunctions::Ease(EaseType::Linear, age) * world.DeltaTime());
+        };
+        world.Select<const Timer, TextRTS, LocalTransform>().With<CombatTextTag>().ForEachParallel(playCombatTextJob);
     }
 };
 

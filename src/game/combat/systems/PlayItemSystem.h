@@ -17,13 +17,13 @@ private:
     static constexpr float kBobSeconds = 2;
 
     void OnUpdate(World& world) override {
-        world.Select<ItemRenderData, ItemAmimationData>().With<ItemTag>().ForEachParallel(
-            [now = world.ElapsedTime()](ItemRenderData& sprite, ItemAmimationData& anim) {
-                if (anim.startAnim)
-                    Hop(sprite, anim, now);
-                else if (anim.idleAnim && !anim.pickuping)
-                    Bob(sprite, anim, now);
-            });
+        const auto playItemJob = [now = world.ElapsedTime()](ItemRenderData& sprite, ItemAmimationData& anim) {
+            if (anim.startAnim)
+                Hop(sprite, anim, now);
+            else if (anim.idleAnim && !anim.pickuping)
+                Bob(sprite, anim, now);
+        };
+        world.Select<ItemRenderData, ItemAmimationData>().With<ItemTag>().ForEachParallel(playItemJob);
     }
 
     static void Hop(ItemRenderData& sprite, ItemAmimationData& anim, double now) {

@@ -18,16 +18,17 @@ private:
 
     void OnUpdate(World& world) override {
         const HashTileMap& tiles = world.GetSystem<HashGridUpdateBufferSystem>().Tiles();
+        const auto collisionJob = [&](const AnimationRenderData& sprite, const MyAABB& box, Atk atk, AtkOnce& budget) {
+            if (budget.count <= AtkOnce::kSpent)
+                return;
+            if (Hp* hp = world.TryGet<Hp>(FindVictim(world, tiles, sprite.wpos, box.value))) {
+                hp->value -= atk.value;
+                --budget.count;
+            }
+        };
         // On one thread: several bullets may hit one enemy.
         world.Select<const AnimationRenderData, const MyAABB, const Atk, AtkOnce>().With<BulletTag>().ForEach(
-            [&](const AnimationRenderData& sprite, const MyAABB& box, Atk atk, AtkOnce& budget) {
-                if (budget.count <= AtkOnce::kSpent)
-                    return;
-                if (Hp* hp = world.TryGet<Hp>(FindVictim(world, tiles, sprite.wpos, box.value))) {
-                    hp->value -= atk.value;
-                    --budget.count;
-                }
-            });
+            collisionJob);
     }
 
     static Entity FindVictim(World& world, const HashTileMap& tiles, float3 pos, const AABB& bullet) {
