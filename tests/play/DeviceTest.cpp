@@ -166,6 +166,13 @@ TEST_F(DeviceTest, ThePanelFollowsTheFightAndClosesWithItsDevice) {
     EXPECT_EQ(Card("Fireball")->parent.Get(), &DeviceAt(kOtherCell)) << "the card acts for the one that is left";
 }
 
+TEST_F(DeviceTest, ADeviceWithoutManaShowsAnEmptyBar) {
+    Place("MagicDevice0", kCell);
+    DeviceAt(kCell).GetStatGroup().SetValue(StatEnum::MaxMp, 0);
+    ASSERT_TRUE(InteractWith(kCell));
+    EXPECT_EQ(panel.mpBar->bar.Fraction(), 0);
+}
+
 TEST_F(DeviceTest, TileAndEntityNeverOutliveEachOther) {
     const std::size_t fieldsBefore = FlowFields();
     Place("MagicDevice0", kCell);

@@ -11,9 +11,7 @@ struct Furnace : PlayTest {
     const int2 cell = Nearest("furnace").value();
     AutoCraftUI& window = Panel<AutoCraftUI>();
 
-    Furnace() {
-        PlayerBag().Clear();
-    }
+    Furnace() { PlayerBag().Clear(); }
 
     FurnaceLogic& Logic() const { return *window.GetLogic(); }
 
@@ -73,6 +71,23 @@ TEST_F(Furnace, SaysWhyItDoesNotStart) {
     TapOn("开始熔炼");
     EXPECT_EQ(window.errorText->Text(), "熔炉启动失败!\n材料不足");
     EXPECT_EQ(Logic().doneItem.MyItemSo(), nullptr);
+}
+
+TEST_F(Furnace, AFailureCanBeReadAlthoughAnIdleFurnaceWipesItAtOnce) {
+    Give("CopperOre", 2);
+    Give("Coal", 3);
+    Smelt("CopperBar", "Coal");
+    ASSERT_TRUE(PassUntil([&] { return !Logic().doneItem.IsEmpty(); }, 6));
+
+    TapOn("开始熔炼");
+    Pass(2);
+    const Label& glow = window.errorGlow->copy;
+    EXPECT_EQ(window.errorText->Text(), "");
+    EXPECT_EQ(glow.Text(), "熔炉启动失败!\n材料不足");
+    EXPECT_EQ(glow.color.a, 1);
+    Shoot("furnace_idle");
+    Pass(2);
+    EXPECT_EQ(glow.color.a, 0);
 }
 
 TEST_F(Furnace, WaitsWithoutLossForIngredientsAndForFuel) {

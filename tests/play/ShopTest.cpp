@@ -93,6 +93,11 @@ TEST_F(Shop, RerollsGrowDearerUntilDawnBringsNewStock) {
     EXPECT_EQ(CaptionOf(*shop.rollButton).Text(), "刷新 (10金币)");
 }
 
+TEST_F(Shop, ClosesWithItsStall) {
+    MyMap::Instance()->RemoveTiled(MapLayerEnum::Obstacle, *Nearest("main_box"));
+    EXPECT_FALSE(shop.IsOpen());
+}
+
 TEST_F(Shop, ThePausingBagLiesOverItAndNoWaitsPileUp) {
     SetCoins(1000);
     TapOn("icon_bag");

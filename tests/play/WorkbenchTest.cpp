@@ -18,9 +18,7 @@ struct Workbench : PlayTest {
     FenJieUI& dismantling = *Locate<FenJieUI>();
     QianHuaUI& strengthening = *Locate<QianHuaUI>();
 
-    Workbench() {
-        PlayerBag().Clear();
-    }
+    Workbench() { PlayerBag().Clear(); }
 
     void OpenTab(std::string_view tab) const {
         ASSERT_TRUE(InteractWith(cell) && window.IsOpen());
@@ -158,6 +156,12 @@ TEST_F(Workbench, ForgetsWhatWasSetAsideWhenTheTabOrTheWindowCloses) {
     TapOn("开始分解");
     EXPECT_EQ(Count("IronSword"), 1);
     EXPECT_EQ(ViewsIn(window.equipGridParent).size(), 1u);
+}
+
+TEST_F(Workbench, ClosesWithItsTile) {
+    OpenTab("分解");
+    MyMap::Instance()->RemoveTiled(MapLayerEnum::Obstacle, cell);
+    EXPECT_FALSE(window.IsOpen());
 }
 
 TEST_F(Workbench, StrengthensForStonesAndCoinsOrForNeither) {

@@ -82,4 +82,9 @@ int AnimBufferManager::GetEnemyCount() const {
     return int(world.Select<>().With<AnimalRenderTag>().Count());
 }
 
+AnimBufferManager* EntityGateway() {
+    const GameManager* game = GameManager::Instance();
+    return game ? game->animBufferManager.Get() : nullptr;
+}
+
 } // namespace QEL::inline Renderer

@@ -1,5 +1,4 @@
 // The gateway through which scene objects reach the entity world. Everything here acts at once, on the main thread.
-// It is found as `GameManager::Instance()->animBufferManager`, once the templates have been announced.
 #pragma once
 
 #include "engine/ecs/World.h"
@@ -67,5 +66,8 @@ private:
     void InitEntityManager();
     const EntityTemplateConfig& Templates() const { return world.Singleton<EntityTemplateConfig>(); }
 };
+
+/// The one that has registered with the game manager: null until the templates have been announced.
+AnimBufferManager* EntityGateway();
 
 } // namespace QEL::inline Renderer

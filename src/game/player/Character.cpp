@@ -1,9 +1,8 @@
 #include "game/player/Character.h"
 
 #include "engine/core/Log.h"
-#include "game/battle/CombatTextManager.h"
+#include "game/battle/ShowBlow.h"
 #include "game/services/Cells.h"
-#include "game/shell/GameManager.h"
 
 namespace QEL::inline NPC {
 namespace {
@@ -26,9 +25,7 @@ void Character::Die() {
 
 void Character::Damage(float amount) {
     SetHp(amount);
-    CombatTextManager::Instance()->CreateText(WPos(), fmt::format("{}", amount), SCTTYPE::DAMAGE, false);
-    if (SceneObject* hit = PoolManager::Instance()->Get(hitPoolKey, *GameManager::Instance()->renderParent))
-        hit->SetPosition(WPos());
+    ShowBlow(WPos(), amount, hitPoolKey);
 }
 
 void Character::SetDirection(float2 dir) {

@@ -1,6 +1,7 @@
 #include "game/player/InteractionFocus.h"
 
 #include "game/map/MapData.h"
+#include "game/ui/InteractableUI.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiUtils.h"
 
@@ -9,8 +10,8 @@ namespace {
 
 constexpr float kPromptHeight = 1.5f;
 
-UIBase& Prompt() {
-    return *UIManager::Instance()->GetUI<UIBase>("interactable");
+InteractableUI& Prompt() {
+    return *UIManager::Instance()->GetUI<InteractableUI>(InteractableUI::kFlag);
 }
 
 } // namespace

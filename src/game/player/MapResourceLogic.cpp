@@ -4,6 +4,7 @@
 #include "game/map/MyMap.h"
 #include "game/player/MapItemManager.h"
 #include "game/player/MyPlayer.h"
+#include "game/shell/GameManager.h"
 
 namespace QEL::inline Logic {
 
@@ -19,6 +20,12 @@ void MapResourceLogic::Interact() {
 void MapResourceLogic::StopInteract() {
     if (MyPlayer* player = MyPlayer::Instance(); player && player->gatherTarget == this)
         player->StopGather();
+}
+
+bool MapResourceLogic::IsWooden() const {
+    constexpr int kTreeId = 717;
+    const auto* tree = dynamic_cast<const ResourceArchitectureSO*>(GameManager::Instance()->FindSO(kTreeId));
+    return tree && tree->spawnbResource.itemSO == itemBlock_.itemSO;
 }
 
 bool MapResourceLogic::TakeDamage(int damage) {

@@ -18,6 +18,8 @@ public:
     void StopInteract() override;
     std::string GetTileInfo() override { return so->title; }
 
+    /// Whether it drops what the common tree does. That decides the tool, and the sound of a stroke.
+    bool IsWooden() const;
     /// True while it still stands.
     bool TakeDamage(int damage);
     void Die();

@@ -11,13 +11,13 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/Shake.h"
 #include "game/ui/DieUI.h"
+#include "game/ui/EnemyHpUI.h"
 #include "game/ui/HealthBar.h"
 #include "game/ui/UIManager.h"
 
 namespace QEL::inline Player {
 namespace {
 
-constexpr int kTreeId = 717, kPineId = 718;
 constexpr float kStrokeShakeSeconds = 0.2f, kHurtShakeSeconds = 0.25f;
 constexpr int kTestCoins = 1000;
 
@@ -77,14 +77,13 @@ void MyPlayer::StartGather(MapResourceLogic& logic) {
     GetAnimator().SetInteger(PlayerParameter::kAction, PlayerParameter::kDigging);
 
     const SpriteAtlas& pieces = *skeletonView_.Data().atlas;
-    const bool wooden = logic.so->id == kTreeId || logic.so->id == kPineId;
-    skeletonView_.Reskin(pieces.Get("axe"), pieces.Get(wooden ? "axe" : "pick"));
+    skeletonView_.Reskin(pieces.Get("axe"), pieces.Get(logic.IsWooden() ? "axe" : "pick"));
 }
 
 void MyPlayer::Gather() {
     if (!gatherTarget || !gatherTarget->TakeDamage(1))
         return;
-    SoundManager::Instance()->PlaySfx(gatherTarget->so->id == kTreeId ? SoundTypes::Wood : SoundTypes::Dig, false);
+    SoundManager::Instance()->PlaySfx(gatherTarget->IsWooden() ? SoundTypes::Wood : SoundTypes::Dig, false);
     ShakeCamera(Shake::ShakeStrength::Low, kStrokeShakeSeconds);
     if (auto* chips = PoolManager::Instance()->Get(PoolKey::DigEffect, *GameManager::Instance()->spawnParentEnemy))
         chips->SetPosition(Utils::CellToWorld(gatherTarget->pos));
@@ -162,7 +161,7 @@ void MyPlayer::ForgetBeatenTarget() {
     if (attackTarget && !attackTarget->IsDeath())
         return;
     attackTarget = nullptr;
-    if (auto* enemyHp = UIManager::Instance()->GetUI<UIBase>("enemy_hp"); enemyHp->IsOpen())
+    if (auto* enemyHp = UIManager::Instance()->GetUI<EnemyHpUI>(EnemyHpUI::kFlag); enemyHp->IsOpen())
         enemyHp->Close();
 }
 

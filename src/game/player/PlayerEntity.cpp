@@ -12,11 +12,6 @@ namespace {
 constexpr float3 kExtents{0.5f, 0.5f, 0};
 constexpr std::string_view kBulletClip = "Sword-walk";
 
-AnimBufferManager* Gateway() {
-    const GameManager* game = GameManager::Instance();
-    return game ? game->animBufferManager.Get() : nullptr;
-}
-
 float ShotInterval(const StatGroup& stats) {
     return StatHelper::AtkSpdToInterval(stats.GetValue(StatEnum::AtkSpd));
 }
@@ -25,17 +20,17 @@ float ShotInterval(const StatGroup& stats) {
 
 template <class T>
 T PlayerEntity::Read() const {
-    return Gateway() ? Gateway()->GetData<T>(entity_) : T{};
+    return EntityGateway() ? EntityGateway()->GetData<T>(entity_) : T{};
 }
 
 template <class T>
 void PlayerEntity::Write(const T& value) const {
-    if (Gateway())
-        Gateway()->SetData(entity_, value);
+    if (EntityGateway())
+        EntityGateway()->SetData(entity_, value);
 }
 
 void PlayerEntity::Bind(float2 position, int2 cell, const StatGroup& stats) {
-    entity_ = Gateway()->MainPlayer();
+    entity_ = EntityGateway()->MainPlayer();
     bound_ = true;
     Write(Atk{int(stats.GetValue(StatEnum::Atk))});
     Write(Hp{int(stats.GetValue(StatEnum::MaxHp))});

@@ -8,7 +8,7 @@ namespace QEL::inline Renderer {
 void DamageRenderer::UpdateBuffer() {
     const auto sample = profiler_.Sample();
     textInfos_.clear();
-    if (const AnimBufferManager* gateway = Gateway())
+    if (const AnimBufferManager* gateway = EntityGateway())
         gateway->GetAllData(textInfos_);
     infoBuffer_.SetData(textInfos_);
     SetInstanceCount(textInfos_.size());

@@ -72,11 +72,6 @@ void DmiiRenderer::SetInstanceCount(std::size_t count) {
     argsBuffer_.SetRecord(args_);
 }
 
-const AnimBufferManager* DmiiRenderer::Gateway() {
-    const GameManager* game = GameManager::Instance();
-    return game ? game->animBufferManager.Get() : nullptr;
-}
-
 void DmiiRenderer::OnStart() {
     if (autoInit)
         Init();

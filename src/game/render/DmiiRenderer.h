@@ -45,9 +45,6 @@ protected:
     void SetAtlasQuad(const Sprite& sprite);
     void SetInstanceCount(std::size_t count);
 
-    /// Null until the entity world is ready.
-    static const AnimBufferManager* Gateway();
-
     PropertyBlock propertyBlock_;
 
 private:

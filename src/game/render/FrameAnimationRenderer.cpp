@@ -33,7 +33,7 @@ int FrameAnimationRenderer::CalculateAnimInfoStride(std::span<const AnimInfo> in
 void FrameAnimationRenderer::UpdateBuffer() {
     animTileArray_.clear();
     clipTimes_.clear();
-    if (const AnimBufferManager* gateway = Gateway())
+    if (const AnimBufferManager* gateway = EntityGateway())
         Collect(*gateway);
     animTileBuffer_.SetData(animTileArray_);
     clipTimeBuffer_.SetData(clipTimes_);

@@ -9,7 +9,7 @@ namespace QEL::inline Renderer {
 
 void ItemRenderer::UpdateBuffer() {
     renderDatas_.clear();
-    if (const AnimBufferManager* gateway = Gateway())
+    if (const AnimBufferManager* gateway = EntityGateway())
         gateway->GetAllData(renderDatas_);
     itemBuffer_.SetData(renderDatas_);
     SetInstanceCount(renderDatas_.size());

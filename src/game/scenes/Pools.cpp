@@ -25,7 +25,7 @@ std::vector<PoolManager::Pool> PoolTable() {
         {PoolKey::Swing, 1, BuildSwingEffect},
         {PoolKey::HealEffect, 0, BuildHealEffect},
         {PoolKey::MagicFire, 0, BuildMagicFire},
-        {"Nova", 0, BuildNova},
+        {PoolKey::Nova, 0, BuildNova},
     };
 }
 

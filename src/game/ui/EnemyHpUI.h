@@ -9,6 +9,8 @@ namespace QEL::inline UI {
 
 class EnemyHpUI : public UIBase {
 public:
+    static constexpr const char* kFlag = "enemy_hp";
+
     HealthBar* healthBar = nullptr;
     Label* text = nullptr;
 
@@ -17,7 +19,7 @@ public:
     void Open(std::string_view title, float currentHp, float hp);
 };
 
-/// Flag "enemy_hp". Build it before the windows.
+/// Build it before the windows.
 EnemyHpUI& BuildEnemyHpPanel(SceneObject& parent);
 
 } // namespace QEL::inline UI

@@ -7,11 +7,13 @@ namespace QEL::inline UI {
 
 class InteractableUI : public UIBase {
 public:
+    static constexpr const char* kFlag = "interactable";
+
     void Open() override;
     void Close() override;
 };
 
-/// Flag "interactable". It becomes the first of the panels, or it would disable the window that it leads to.
+/// It becomes the first of the panels, or it would disable the window that it leads to.
 InteractableUI& BuildInteractPrompt(SceneObject& parent);
 
 } // namespace QEL::inline UI

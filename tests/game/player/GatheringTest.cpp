@@ -43,6 +43,12 @@ TEST_F(GatheringTest, TenStrokesFellATreeAndAHeldKeyWalksOn) {
     EXPECT_EQ(bag.GetItemTotal(&wood).Amount() + std::ssize(Showing(PoolKey::Item)), tree.spawnbResource.Amount());
 }
 
+TEST_F(GatheringTest, WhateverDropsWoodIsChopped) {
+    StartOn("Resources/Pine");
+    EXPECT_EQ(Tool(), "axe");
+    EXPECT_EQ(Sounding(SoundTypes::Wood), 1);
+}
+
 TEST_F(GatheringTest, WhatHasLeftTheMapIsNoTargetHoweverNearItWas) {
     player.SetWPos({5.45f, 5, 0});
     Put("Resources/Rock", kEast);

@@ -2,22 +2,17 @@
 
 #include "game/battle/BattleEventHandler.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/CombatTextManager.h"
+#include "game/battle/ShowBlow.h"
 #include "game/combat/AnimBufferManager.h"
 #include "game/extras/legacy/EnemyStates.h"
 #include "game/map/DynamicLogicManager.h"
 #include "game/services/Cells.h"
 #include "game/services/Settings.h"
-#include "game/shell/GameManager.h"
 
 namespace QEL::inline Logic {
 namespace {
 
 constexpr float kAttackSeconds = 1.5f;
-
-AnimBufferManager& Gateway() {
-    return *GameManager::Instance()->animBufferManager;
-}
 
 template <class... Each>
 void Register(EnemyLogic::StateTable& states) {
@@ -37,12 +32,12 @@ void EnemyLogic::OnStart() {
 }
 
 void EnemyLogic::FixedStep() {
-    if (!Gateway().HasComponent<Hp>(entity) || IsDeath()) {
+    if (!EntityGateway()->HasComponent<Hp>(entity) || IsDeath()) {
         Die();
         return;
     }
     UpdatePos();
-    const float3 target = Gateway().GetData<AttackTarget>(entity).pos;
+    const float3 target = EntityGateway()->GetData<AttackTarget>(entity).pos;
     if (target != float3(0) && glm::distance(wpos_, target) <= kAttackRange)
         StopMove();
 }
@@ -60,7 +55,7 @@ void EnemyLogic::ChangeState(StateType& state) {
 }
 
 float3 EnemyLogic::GetPos() const {
-    return Gateway().GetData<AnimationRenderData>(entity).wpos;
+    return EntityGateway()->GetData<AnimationRenderData>(entity).wpos;
 }
 
 void EnemyLogic::UpdatePos() {
@@ -71,7 +66,7 @@ void EnemyLogic::UpdatePos() {
 
 void EnemyLogic::SetDirection(float2 direction) {
     direction_ = direction;
-    Gateway().SetData(entity, Movement{direction, Gateway().GetData<Movement>(entity).speed});
+    EntityGateway()->SetData(entity, Movement{direction, EntityGateway()->GetData<Movement>(entity).speed});
 }
 
 Routine EnemyLogic::SetAttackAnimation() {
@@ -92,9 +87,7 @@ void EnemyLogic::Die() {
 }
 
 void EnemyLogic::Damage(float damage) {
-    CombatTextManager::Instance()->CreateText(wpos_, fmt::format("{}", damage), SCTTYPE::DAMAGE, false);
-    if (SceneObject* hit = PoolManager::Instance()->Get(Settings::hitPoolKey, *GameManager::Instance()->renderParent))
-        hit->SetPosition(wpos_);
+    ShowBlow(wpos_, damage, Settings::hitPoolKey);
 }
 
 } // namespace QEL::inline Logic

@@ -4,6 +4,7 @@
 #include "game/items/IPlayer.h"
 #include "game/items/InventoryManager.h"
 #include "game/ui/SlotWidgets.h"
+#include "game/ui/StatLines.h"
 
 #include <fmt/core.h>
 
@@ -20,12 +21,7 @@ void BagPanelUI::Open() {
 }
 
 void BagPanelUI::UpdateAttr() {
-    std::string lines;
-    for (const MyStat& stat : Locate<IPlayer>()->GetStatGroup().GetAll())
-        if (const auto row = StatString::Stats.find(stat.type); row != StatString::Stats.end())
-            lines += fmt::format("<sprite name=\"{0}\"><color=#DBCBAB>{1}</color> {2:g}\n", row->second.icon,
-                                 row->second.name, stat.Value());
-    attrText->SetText(lines);
+    attrText->SetText(StatLines(Locate<IPlayer>()->GetStatGroup()));
 }
 
 void BagPanelUI::ShowItemInfo(SlotScript& slot) {

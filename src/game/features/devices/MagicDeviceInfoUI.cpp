@@ -92,12 +92,19 @@ void MagicDeviceInfoUI::UpdateGrid(SlotScript& slotScript) {
     currentSlot_ = &slotScript;
     slotScript.SetSelected(true);
 
+    ClearGrid();
+    CreateGrid(PlayerBag().GetItems(
+        [&](const Slot& slot) { return !slot.IsEmpty() && slotScript.Accepts(*slot.MyItemSo()); }));
+}
+
+void MagicDeviceInfoUI::ClearGrid() {
     ReleaseSlotViews(*slotContent);
-    const std::vector<Slot*> fitting =
-        PlayerBag().GetItems([&](const Slot& slot) { return !slot.IsEmpty() && slotScript.Accepts(*slot.MyItemSo()); });
-    for (Slot* slot : fitting)
+}
+
+void MagicDeviceInfoUI::CreateGrid(const std::vector<Slot*>& slots) {
+    for (Slot* slot : slots)
         TakeSlotView(*slotContent, *slot);
-    emptyGridLabel->SetText(fitting.empty() ? "背包里没有\n能放进这一格的物品" : "");
+    emptyGridLabel->SetText(slots.empty() ? "背包里没有\n能放进这一格的物品" : "");
 }
 
 void MagicDeviceInfoUI::UpdateStatUI() {

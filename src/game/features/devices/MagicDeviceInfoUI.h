@@ -44,6 +44,8 @@ private:
     std::vector<CardSlotScript*> CardViews() const;
     void Clear();
     void UpdateGrid(SlotScript& slotScript);
+    void ClearGrid();
+    void CreateGrid(const std::vector<Slot*>& slots);
     void UpdateStatUI();
     void UpdateHpMp();
     void UpdateFoodSlotUI();

@@ -7,15 +7,11 @@
 #include "game/features/skills/BufferManager.h"
 #include "game/items/FoodSO.h"
 #include "game/map/MyMap.h"
-#include "game/shell/GameManager.h"
+#include "game/ui/StatLines.h"
 #include "game/ui/UIManager.h"
 
 namespace QEL::inline Logic {
 namespace {
-
-AnimBufferManager* Gateway() {
-    return GameManager::Instance()->animBufferManager;
-}
 
 MagicDeviceInfoUI& Panel() {
     return *UIManager::Instance()->GetUI<MagicDeviceInfoUI>(MagicDeviceInfoUI::kFlag);
@@ -35,13 +31,13 @@ void MagicDeviceLogic::OnStart() {
     passiveCardSlots.clear();
     passiveCardSlots.resize(so->passiveCount);
     // A device in the map file starts before the entity world. It gets no entity, and leaves at its first tick.
-    if (AnimBufferManager* gateway = Gateway())
+    if (AnimBufferManager* gateway = EntityGateway())
         entity = gateway->AddMagicDevice(*so, wpos_, FlowFieldPathfinding::Instance()->AddGridEntity(pos, true));
 }
 
 void MagicDeviceLogic::OnDispose() {
     // A beaten device loses its tile before it can `Die`, so everything that it holds is given up here.
-    if (AnimBufferManager* gateway = Gateway()) {
+    if (AnimBufferManager* gateway = EntityGateway()) {
         FlowFieldPathfinding::Instance()->RemoveGrid(pos);
         gateway->Remove(entity);
     }
@@ -49,7 +45,7 @@ void MagicDeviceLogic::OnDispose() {
 }
 
 void MagicDeviceLogic::FixedStep() {
-    const AnimBufferManager* gateway = Gateway();
+    const AnimBufferManager* gateway = EntityGateway();
     if (!gateway || !gateway->HasComponent<Hp>(entity))
         return Die();
     stats_.SetValue(StatEnum::Hp, float(gateway->GetData<Hp>(entity).value));
@@ -71,12 +67,7 @@ void MagicDeviceLogic::StopInteract() {
 }
 
 std::string MagicDeviceLogic::GetTileInfo() {
-    std::string text = so->title + '\n';
-    for (const MyStat& stat : stats_.GetAll())
-        if (const auto row = StatString::Stats.find(stat.type); row != StatString::Stats.end())
-            text += fmt::format("<sprite name=\"{}\"><color=#DBCBAB>{}</color> {}\n", row->second.icon,
-                                row->second.name, stat.Value());
-    return text;
+    return so->title + '\n' + StatLines(stats_);
 }
 
 void MagicDeviceLogic::EquipCards() {

@@ -63,11 +63,11 @@ void AutoCraftUI::OnCraft() {
     if (!logic_)
         return;
     if (fuelSlot->IsEmpty())
-        return errorText->SetText("熔炉启动失败!\n燃料不足!");
+        return ShowError("熔炉启动失败!\n燃料不足!");
     if (!logic_->CanCraft(&Product()))
-        return errorText->SetText("熔炉启动失败!\n材料不足");
-    errorText->SetText("");
-    // A notice, because the reason is not to be seen in this window, and the next refresh would wipe `errorText`.
+        return ShowError("熔炉启动失败!\n材料不足");
+    ShowError("");
+    // A notice, because the reason is not to be seen in this window.
     if (!logic_->SetCraftItem(&Product()))
         UIManager::Instance()->GetUI<Hud1UI>()->Open("背包已满", "放不下熔炉里的成品，\n无法更换产物");
     UpdateOutput();
@@ -91,8 +91,15 @@ void AutoCraftUI::OnFrame() {
 
 void AutoCraftUI::Choose(RecipeLockSlot& node) {
     select_ = &node;
+    ShowError(""); // it was about another product
     for (RecipeLockSlot* each : temps_)
         each->SetSelected(each == select_);
+}
+
+// An idle furnace counts as just begun, so its window is refreshed, and the text wiped, before it is ever drawn.
+void AutoCraftUI::ShowError(std::string_view text) {
+    errorText->SetText(text);
+    errorGlow->Catch();
 }
 
 void AutoCraftUI::UpdateUI() {

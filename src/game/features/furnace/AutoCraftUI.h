@@ -4,6 +4,7 @@
 #include "game/features/furnace/FurnaceLogic.h"
 #include "game/features/furnace/RecipeLockSlot.h"
 #include "game/features/furnace/RecipeSlot.h"
+#include "game/ui/Afterglow.h"
 #include "game/ui/AutoCraftSlotScript.h"
 #include "game/ui/UIBase.h"
 
@@ -29,6 +30,7 @@ public:
     /// The hint that shows while there is no fuel.
     Label* fuelText = nullptr;
     Label* errorText = nullptr;
+    Afterglow* errorGlow = nullptr;
     std::vector<RecipeSlot*> needSlots;
     /// Views of the fuel in the player's bag.
     std::vector<SlotScript*> fuelSlotScripts;
@@ -50,6 +52,7 @@ private:
     void Choose(RecipeLockSlot& node);
     ItemSO& Product() const { return *select_->lockItem.so; }
 
+    void ShowError(std::string_view text);
     void UpdateUI();
     void UpdateOutput();
     void UpdateRecipeUI();

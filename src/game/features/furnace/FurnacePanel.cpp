@@ -60,6 +60,7 @@ AutoCraftUI& BuildFurnacePanel(SceneObject& parent) {
     AddFuelGrid(panel, AddInset(body, At(140, 145, 272, 34)));
 
     panel.errorText = &AddLabel(body, At(142, 185, 166, 28), "", Anchor::kRight, Theme::kBad);
+    panel.errorGlow = &AddAfterglow(*panel.errorText);
     AddButton(
         body, At(316, 186, 96, 28), "开始熔炼", [&panel] { panel.OnCraft(); }, ButtonStyle::Primary);
     return panel;

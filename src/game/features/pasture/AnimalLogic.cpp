@@ -4,7 +4,6 @@
 #include "game/combat/AnimBufferManager.h"
 #include "game/features/pasture/AnimalStates.h"
 #include "game/services/Cells.h"
-#include "game/shell/GameManager.h"
 
 namespace QEL::inline Logic {
 namespace {
@@ -38,21 +37,18 @@ void AnimalLogic::OnStart() {
 }
 
 void AnimalLogic::OnDispose() {
-    const GameManager* game = GameManager::Instance();
-    if (game && game->animBufferManager)
-        game->animBufferManager->Remove(entity);
+    if (AnimBufferManager* gateway = EntityGateway())
+        gateway->Remove(entity);
 }
 
 void AnimalLogic::FixedStep() {
     if (IsDeath())
         return;
 
-    const bool hungry = IsHunger();
-    if (hungry)
+    if (IsHunger()) {
         Eat();
-    if (hungry && !wasHungry_) // once, however long it has to wait for food
         Log::Info("饿了");
-    wasHungry_ = hungry;
+    }
 
     if (IsAdult()) {
         YieldWhenDue(startAdultTime_, so->defecationInterval, so->defecationResource);

@@ -88,7 +88,6 @@ private:
     float startGrowTime_ = 0;
     // When the waits for its droppings and for its produce began; 0 while it is young.
     float startAdultTime_ = 0, startSpawnResTime_ = 0;
-    bool wasHungry_ = false;
 
     std::map<std::string_view, std::unique_ptr<StateType>> states_;
     StateType* currentState_ = nullptr;

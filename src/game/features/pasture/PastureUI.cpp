@@ -20,7 +20,7 @@ Entity AddEntity(const AnimalLogic& animal) {
                                    .max = animal.rangeActivity.max,
                                    .targetPos = animal.WPos(),
                                    .random = Xorshift::FromIndex(std::uint32_t(Time::FrameCount()))};
-    return game.animBufferManager->AddAnimal(look, Movement{.speed = 1}, wandering);
+    return EntityGateway()->AddAnimal(look, Movement{.speed = 1}, wandering);
 }
 
 bool NamesAnimalOrFood(const Slot& slot) {

@@ -14,6 +14,9 @@ public:
     void Interact() override { UIManager::Instance()->GetUI<ShopUI>()->Open(); }
     void StopInteract() override { UIManager::Instance()->GetUI<ShopUI>()->Close(); }
     std::string GetTileInfo() override { return "商店"; }
+
+private:
+    void OnDispose() override { MainBoxLogic::StopInteract(); }
 };
 
 } // namespace QEL::inline Logic

@@ -10,7 +10,7 @@ namespace QEL::inline UI {
 
 namespace {
 
-void RaisePrice(const ItemSO& bought) {
+void TellShop(const ItemSO& bought) {
     UIManager::Instance()->GetUI<ShopUI>()->UpdatePrice(bought);
 }
 
@@ -22,14 +22,14 @@ bool ShopProp::Fits() const {
 
 void ShopProp::Buy() {
     PlayerBag().AddStackItem(item);
-    RaisePrice(*item.itemSO);
+    TellShop(*item.itemSO);
 }
 
 void ShopStatItem::Buy() {
     IPlayer& player = *Locate<IPlayer>();
     player.GetStatGroup().AddValue(stat);
     player.UpdateEntityStat();
-    RaisePrice(*item.itemSO);
+    TellShop(*item.itemSO);
 }
 
 std::unique_ptr<IShopProp> MakeOffer(const MerchandiseProbability& entry) {

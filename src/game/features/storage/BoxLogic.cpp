@@ -7,18 +7,18 @@ namespace QEL::inline Logic {
 
 namespace {
 
-BoxUI& BoxWindow() {
-    return *UIManager::Instance()->GetUI<BoxUI>("box");
+BoxUI& Panel() {
+    return *UIManager::Instance()->GetUI<BoxUI>(BoxUI::kFlag);
 }
 
 } // namespace
 
 void StorageLogic::Interact() {
-    BoxWindow().Open(inventory_, so->title);
+    Panel().Open(inventory_, so->title);
 }
 
 void StorageLogic::StopInteract() {
-    if (BoxUI& window = BoxWindow(); window.Shows(inventory_))
+    if (BoxUI& window = Panel(); window.Shows(inventory_))
         window.Close();
 }
 

@@ -32,7 +32,7 @@ void BoxUI::Close() {
 }
 
 BoxUI& BuildBoxPanel(SceneObject& parent) {
-    const auto window = AddWindow<BoxUI>(parent, "box", "", {332, 192});
+    const auto window = AddWindow<BoxUI>(parent, BoxUI::kFlag, "", {332, 192});
     BoxUI& box = window.panel;
     box.titleText = &window.title;
     AddHeading(window.body, At(2, 0, 130, 16), "存放的物品");

@@ -9,6 +9,8 @@ namespace QEL::inline UI {
 
 class BoxUI : public UIBase {
 public:
+    static constexpr const char* kFlag = "box";
+
     Label* titleText = nullptr;
     SceneObject* slotParent = nullptr;
     SceneObject* bagSlotParent = nullptr;
@@ -24,7 +26,6 @@ private:
     Handle<MyInventory> shown_;
 };
 
-/// Flag "box".
 BoxUI& BuildBoxPanel(SceneObject& parent);
 
 } // namespace QEL::inline UI

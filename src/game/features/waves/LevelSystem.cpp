@@ -4,7 +4,6 @@
 #include "game/combat/AnimBufferManager.h"
 #include "game/services/EventHandler.h"
 #include "game/services/Settings.h"
-#include "game/shell/GameManager.h"
 
 namespace QEL::inline Level {
 namespace {
@@ -21,13 +20,13 @@ void LevelSystem::Init(const LevelSpawnSettingSO& setting) {
 void LevelSystem::SpawnEnemy(const EnemyInfoSO& enemyInfo) {
     const float2 pos = float(kEdgeMargin) + float2(Settings::mapSize - 2 * kEdgeMargin) * random_.NextFloat2();
     random_.Advance(); // a place has three coordinates, though the third is always 0
-    GameManager::Instance()->animBufferManager->AddEnemy(enemyInfo, {pos, 0}, lv_);
+    EntityGateway()->AddEnemy(enemyInfo, {pos, 0}, lv_);
 }
 
 void LevelSystem::OnCreate() {
-    Listen(EventHandler::EntityInitDoneEvent, [this] { Init(testLevelSetting_); });
+    Listen(EventHandler::EntityInitDoneEvent, [this] { OnRenderDone(); });
     Listen(EventHandler::NightEvent, [this] { OnNight(); });
-    Listen(EventHandler::DayEvent, [this] { isSpawn_ = false; });
+    Listen(EventHandler::DayEvent, [this] { OnDay(); });
 }
 
 void LevelSystem::OnFrame() {

@@ -28,7 +28,9 @@ private:
     void OnCreate() override;
     void OnFrame() override;
     void OnDestroy() override { spawns_.clear(); }
+    void OnRenderDone() { Init(testLevelSetting_); }
     void OnNight();
+    void OnDay() { isSpawn_ = false; }
 
     const LevelSpawnSettingSO& testLevelSetting_;
     std::deque<SpawnObject> spawns_;

@@ -74,14 +74,15 @@ void QianHuaUI::UpdateUI() {
     const int rise = outcome.level - piece->level;
     nameText->SetText(piece->GetTitle());
     lvtext->SetText(LevelText(outcome.level, rise));
-    attrtext->SetText(StatLines(*piece, rise));
+    attrtext->SetText(ModifierLines(*piece, rise));
     PlayLevelBar(outcome.progress, rise > 0);
     UpdateCoinText(piece->level, outcome.level);
 }
 
 void QianHuaUI::UpdateCoinText(int level, int newlevel) {
     const int cost = equipConfig->GetUpEquipNeedCoin(level, newlevel);
-    cointext->SetText(Locate<IPlayer>()->CheckCoin(cost) ? std::to_string(cost) : fmt::format("<color=red>{}</color>", cost));
+    cointext->SetText(Locate<IPlayer>()->CheckCoin(cost) ? std::to_string(cost)
+                                                         : fmt::format("<color=red>{}</color>", cost));
 }
 
 QianHuaUI::Outcome QianHuaUI::OutcomeFor(const EquipSO& piece) const {
@@ -92,7 +93,7 @@ QianHuaUI::Outcome QianHuaUI::OutcomeFor(const EquipSO& piece) const {
     return {exp, std::max(reached, piece.level), need > 0 ? float(exp) / float(need) : 0};
 }
 
-std::string QianHuaUI::StatLines(const EquipSO& piece, int rise) const {
+std::string QianHuaUI::ModifierLines(const EquipSO& piece, int rise) const {
     std::string lines;
     for (const MyStat& stat : piece.modifiers.GetAll()) {
         const bool first = lines.empty();

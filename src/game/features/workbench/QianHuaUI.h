@@ -46,7 +46,7 @@ private:
 
     ItemBlock ChosenStones() const { return {qianHuaItemSO, int(itemSlider->Value())}; }
     Outcome OutcomeFor(const EquipSO& piece) const;
-    std::string StatLines(const EquipSO& piece, int rise) const;
+    std::string ModifierLines(const EquipSO& piece, int rise) const;
     void UpdateStones();
     void PlayLevelBar(float progress, bool rises);
 

@@ -13,6 +13,9 @@ public:
     void Interact() override;
     void StopInteract() override;
     std::string GetTileInfo() override { return so->title; }
+
+private:
+    void OnDispose() override { WorkbenchLogic::StopInteract(); }
 };
 
 } // namespace QEL::inline Logic

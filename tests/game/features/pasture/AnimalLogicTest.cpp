@@ -70,11 +70,13 @@ TEST_F(AnimalLogicTest, EatsWhatItLikesFirstThenWhateverFillsItAndStopsWhenFed) 
     EXPECT_EQ(hen.statGroup.GetValue(StatEnum::Hunger), 10);
 }
 
-TEST_F(AnimalLogicTest, SaysOnceThatItIsHungry) {
+TEST_F(AnimalLogicTest, SaysThatItIsHungryAtEveryTickUntilItIsFed) {
     const LogCapture log;
     AddHen();
+    RunFrames(3);
+    Lay(pasture.foodInventory, {{&grain, 5}}); // two mouthfuls are enough
     RunSeconds(1);
-    EXPECT_EQ(log.Count("饿了"), 1);
+    EXPECT_EQ(log.Count("饿了"), 3 + 2);
 }
 
 TEST_F(AnimalLogicTest, WalksFromRestToRestInsideItsRange) {
