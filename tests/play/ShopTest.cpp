@@ -1,4 +1,5 @@
 #include "game/features/shop/ShopUI.h"
+#include "game/map/MyMap.h"
 #include "game/services/EventHandler.h"
 #include "game/shell/TimeManager.h"
 #include "support/BagHands.h"

@@ -2,6 +2,7 @@
 #include "game/features/workbench/DuanZaoUI.h"
 #include "game/features/workbench/FenJieUI.h"
 #include "game/features/workbench/QianHuaUI.h"
+#include "game/map/MyMap.h"
 #include "game/ui/Hud1UI.h"
 #include "support/PlayTest.h"
 
