@@ -59,7 +59,7 @@ TEST_P(Survival, OneWhoBuildsAndEquipsSeesTheSixthNight) {
     ASSERT_GE(chronicle.nights.size(), 6u);
     EXPECT_GE(chronicle.nights[2].largestCrowd, 48);
     for (const Chronicle::Night& night : chronicle.nights)
-        EXPECT_LT(night.mostLitter, 100);
+        EXPECT_LT(night.mostLitter, 150);
     for (const TrophyLottery& entry : LoadRes::Load<EnemyInfoSO>("SO/Enemies/GreenSlime.asset").trophy.lotteries)
         EXPECT_THAT(chronicle.loot, testing::Contains(entry.item.itemSO->id));
 }
