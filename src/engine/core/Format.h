@@ -12,7 +12,8 @@ struct fmt::formatter<glm::vec<N, T>> {
     auto format(const glm::vec<N, T>& v, format_context& context) const {
         auto out = context.out();
         for (glm::length_t i = 0; i < N; ++i)
-            out = fmt::format_to(out, "{}{}", i == 0 ? "(" : ", ", v[i]);
-        return fmt::format_to(out, ")");
+            for (const char c : fmt::format("{}{}{}", i == 0 ? "(" : ", ", v[i], i == N - 1 ? ")" : ""))
+                *out++ = c;
+        return out;
     }
 };
