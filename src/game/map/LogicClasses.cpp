@@ -18,6 +18,10 @@ void Register(std::string_view name, Factory factory) {
     factories[Stem(name)] = factory;
 }
 
+void Clear() {
+    factories.clear();
+}
+
 std::unique_ptr<ILogicBase> Create(std::string_view name, ArchitectureSO& so) {
     const auto found = factories.find(Stem(name));
     return found == factories.end() ? nullptr : found->second(so);

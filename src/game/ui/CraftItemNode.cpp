@@ -14,7 +14,7 @@ void CraftItemNode::Init(std::function<void(CraftItemNode&)> call, const LockIte
 }
 
 void CraftItemNode::SetSelected(bool selected) {
-    button.sprite = &Theme::Art(selected ? "slot_selected" : "slot");
+    button.sprite = &Theme::SlotFrame(selected);
 }
 
 void BuildCraftItemNode(SceneObject& object) {

@@ -31,7 +31,7 @@ void SlotScript::Clear() {
 
 void SlotScript::SetSelected(bool selected) {
     if (auto* frame = Object().Get<Picture>())
-        frame->sprite = &Theme::Art(selected ? "slot_selected" : "slot");
+        frame->sprite = &Theme::SlotFrame(selected);
 }
 
 void SlotScript::SwapSlot(SlotScript& from) {

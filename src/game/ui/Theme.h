@@ -24,4 +24,8 @@ inline const Sprite& Art(std::string_view name) {
     return LoadRes::Load<SpriteAtlas>("Sprite/Interface.spriteatlasv2").Get(name);
 }
 
+inline const Sprite& SlotFrame(bool selected) {
+    return Art(selected ? "slot_selected" : "slot");
+}
+
 } // namespace QEL::inline UI::Theme

@@ -11,7 +11,7 @@ void RecipeLockSlot::Init(std::function<void(RecipeLockSlot&)> call, const LockI
 }
 
 void RecipeLockSlot::SetSelected(bool selected) {
-    button_.sprite = &Theme::Art(selected ? "slot_selected" : "slot");
+    button_.sprite = &Theme::SlotFrame(selected);
 }
 
 void BuildRecipeLockSlot(SceneObject& object) {
