@@ -111,6 +111,23 @@ TEST_F(Building, ConfirmingNeverSpendsWhatHasTakenTheBuildingsPlace) {
     EXPECT_FALSE(InBuildMode());
 }
 
+TEST_F(Building, ADragThatBuildModeCutsShortCannotTakeAwayTheWayOut) {
+    Give("Apple", 5);
+    Give("Wall", 3);
+    const HotSlotScript& walls = MoveToHotBar("Wall");
+    const float2 onWalls = Spot(walls).position;
+    TapOn("icon_bag");
+    Send::FingerDown(1, Spot(ViewOf("Apple")).position);
+    Send::FingerMove(1, onWalls);
+    Tap(walls);
+    ASSERT_TRUE(InBuildMode());
+    Send::FingerUp(1, onWalls);
+    Step();
+    EXPECT_EQ(Count("Apple"), 5);
+    Tap(walls);
+    EXPECT_FALSE(InBuildMode());
+}
+
 TEST_F(Building, ALargeBuildingPreviewsWhereItWasLastLeftAndIsBuiltWholeOrNotAtAll) {
     Place("Rock", kPlot + int2(3, 1));
     const HotSlotScript& houses = Choose("House", 2);

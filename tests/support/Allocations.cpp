@@ -2,11 +2,17 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <malloc.h>
 #include <new>
 
 namespace {
 
-std::atomic<long> allocations;
+std::atomic<long> allocations, bytesInUse;
+
+void Free(void* memory) {
+    bytesInUse.fetch_sub(long(malloc_usable_size(memory)), std::memory_order_relaxed);
+    std::free(memory);
+}
 
 } // namespace
 
@@ -14,10 +20,16 @@ long Testing::AllocationCount() {
     return allocations;
 }
 
+long Testing::BytesInUse() {
+    return bytesInUse;
+}
+
 // The sanitizers' own operators do not forward to one another, so every form that pairs with these is replaced.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
+    void* memory = std::malloc(size ? size : 1);
+    bytesInUse.fetch_add(long(malloc_usable_size(memory)), std::memory_order_relaxed);
+    return memory;
 }
 
 void* operator new(std::size_t size) {
@@ -27,13 +39,13 @@ void* operator new(std::size_t size) {
 }
 
 void operator delete(void* memory) noexcept {
-    std::free(memory);
+    Free(memory);
 }
 
 void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
+    Free(memory);
 }
 
 void operator delete(void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
+    Free(memory);
 }

@@ -4,6 +4,8 @@
 namespace Testing {
 
 long AllocationCount();
+/// What operator new has handed out and has not got back.
+long BytesInUse();
 
 template <class Action>
 long AllocationsOf(Action action) {

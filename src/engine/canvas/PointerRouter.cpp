@@ -83,8 +83,10 @@ void PointerRouter::End(const Gesture& gesture, const PointerEvent& event) {
         gesture.pressed->OnPointerUp(event);
     if (gesture.pressed && clicks)
         gesture.pressed->OnPointerClick(event);
+    // Another pointer may have taken away what this one was dragging from. Such a drag drops on nothing.
+    const bool drops = gesture.target && gesture.target->IsActiveInTree();
     if (gesture.dragged)
-        gesture.dragged->OnEndDrag(event);
+        gesture.dragged->OnEndDrag({event.position, event.pressPosition, drops ? event.hovered : nullptr});
 }
 
 } // namespace Engine
