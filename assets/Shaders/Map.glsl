@@ -15,6 +15,6 @@ void main() {
 }
 #else
 void main() {
-    fragment = Shade(SampleSprite(), lightUv);
+    fragment = ShadeUnlessGlowing(SampleSprite(), lightUv);
 }
 #endif

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ui.Add<UIManager>();
         BuildBoxPanel(ui);
     });
-    Testing::Spawn<MyMap>().objectTemplates = {{"HouseLight", BuildHouseLight}, {"LampLight", BuildLampLight}};
+    Testing::Spawn<MyMap>().objectTemplates = BuildingLights();
     Testing::ErrorOf([] { MapData::Init("fuzzed.tmj"); });
     return 0;
 }

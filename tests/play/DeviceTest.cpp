@@ -1,3 +1,4 @@
+#include "engine/gfx/Light2D.h"
 #include "game/combat/AnimBufferManager.h"
 #include "game/features/devices/MagicDeviceInfoUI.h"
 #include "game/features/skills/BufferManager.h"
@@ -177,6 +178,7 @@ TEST_F(DeviceTest, TileAndEntityNeverOutliveEachOther) {
     const std::size_t fieldsBefore = FlowFields();
     Place("MagicDevice0", kCell);
     Place("MagicDevice0", kOtherCell);
+    const std::size_t lightsBefore = Stage::Get().FindAll<Light2D>().size();
     const Entity withoutTile = DeviceAt(kOtherCell).entity;
 
     gateway.Remove(DeviceAt(kCell).entity);
@@ -184,6 +186,7 @@ TEST_F(DeviceTest, TileAndEntityNeverOutliveEachOther) {
     Step();
     EXPECT_EQ(LogicAt(kCell), nullptr);
     EXPECT_FALSE(gateway.HasComponent<Hp>(withoutTile));
+    EXPECT_EQ(Stage::Get().FindAll<Light2D>().size(), lightsBefore - 2) << "each takes its light with it";
     EXPECT_EQ(FlowFields(), fieldsBefore);
 }
 

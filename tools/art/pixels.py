@@ -23,6 +23,10 @@ PALETTE = {
 PALETTE["."] = (0, 0, 0, 0)
 PALETTE["_"] = (*PALETTE["0"][:3], 80)  # contact shadow
 
+# Night does not dim a pixel of this alpha. A capital is the glowing form of its small letter, and * that of white.
+GLOW = 254
+PALETTE |= {glow: (*PALETTE[key][:3], GLOW) for glow, key in zip("LMNOQRSTWX*", "lmnoqrstwx6")}
+
 
 def blank(width, height, key="."):
     return Image.new("RGBA", (width, height), PALETTE[key])
@@ -43,6 +47,7 @@ def stamp(image, piece, x, y):
     layer = blank(*image.size)
     layer.paste(piece, (x, y))
     image.alpha_composite(layer)
+    image.paste(layer, mask=layer.getchannel("A").point(lambda alpha: 255 * (alpha == GLOW)))  # blending loses a glow
     return image
 
 
@@ -57,7 +62,7 @@ def recolour(image, old, new):
 def outlined(image, key="0"):
     """A copy with a one-pixel line round everything opaque; the picture needs a margin for it."""
     copy = image.copy()
-    solid = {(x, y) for y in range(image.height) for x in range(image.width) if image.getpixel((x, y))[3] == 255}
+    solid = {(x, y) for y in range(image.height) for x in range(image.width) if image.getpixel((x, y))[3] >= GLOW}
     for x, y in {(x + dx, y + dy) for x, y in solid for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))} - solid:
         if 0 <= x < image.width and 0 <= y < image.height:
             copy.putpixel((x, y), PALETTE[key])

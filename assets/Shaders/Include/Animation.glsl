@@ -13,14 +13,18 @@ struct AnimTile {
     vec4 rotationMat;
 };
 
+struct Pose {
+    float clipTime, lift;
+};
+
 layout(std430, binding = 0) readonly buffer animInfoBuffer { AnimInfo clips[]; };
 layout(std430, binding = 1) readonly buffer animTileBuffer { AnimTile tiles[]; };
 layout(std430, binding = 2) readonly buffer uvwhBuffer { vec4 frames[]; };
-layout(std430, binding = 3) readonly buffer clipTimeBuffer { float clipTimes[]; };
+layout(std430, binding = 3) readonly buffer poseBuffer { Pose poses[]; };
 
 vec4 CurrentFrame(AnimTile tile) {
     AnimInfo clip = clips[clamp(tile.animInfoIndex, 0, clips.length() - 1)];
-    int frame = int(fract(clipTimes[gl_InstanceID] / clip.animTime) * float(clip.count));
+    int frame = int(fract(poses[gl_InstanceID].clipTime / clip.animTime) * float(clip.count));
     return frames[clip.index + min(frame, clip.count - 1)];
 }
 

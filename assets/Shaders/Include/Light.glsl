@@ -13,3 +13,9 @@ vec4 Shade(vec4 color, vec2 pictureUv) {
     vec3 byLamp = mix(color.rgb, grey, kLampFading) * kLampGain + kLampHaze * color.a;
     return vec4(bySky * (1.0 - lamp.a) + byLamp * lamp.rgb, color.a);
 }
+
+// The art marks what shines by itself, such as panes, flames and eyes, with an alpha of 254. That holds only for a
+// texel that has not been blended with its neighbours.
+vec4 ShadeUnlessGlowing(vec4 texel, vec2 pictureUv) {
+    return round(texel.a * 255.0) == 254.0 ? texel / texel.a : Shade(texel, pictureUv);
+}

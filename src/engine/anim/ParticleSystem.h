@@ -30,6 +30,7 @@ public:
     /// Raised once the emitter has finished and its last particle is gone.
     Event<> stopped;
 
+    void SetFrames(std::vector<const Sprite*> frames) { emitter_.frames = std::move(frames); }
     /// Moves on by that many seconds at once.
     void Simulate(float seconds);
     std::size_t ParticleCount() const { return particles_.size(); }

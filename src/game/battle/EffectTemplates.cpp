@@ -25,7 +25,7 @@ void BuildDigEffect(SceneObject& object) {
     SceneObject& impact = object.AddChild("impact", {0, 0.2f, 0});
     impact.Add<ParticleSystem>(
         ParticleSystem::Emitter{.frames = EffectAtlas().Frames("dig"), .burst = 1, .lifetime = 0.3f});
-    auto& chips = impact.Add<ParticleSystem>(ParticleSystem::Emitter{.frames = {&EffectAtlas().Get("chip")},
+    auto& chips = impact.Add<ParticleSystem>(ParticleSystem::Emitter{.frames = EffectAtlas().Frames("chip"),
                                                                      .material = SpriteMaterial::Lit,
                                                                      .burst = 5,
                                                                      .lifetime = 0.42f,
@@ -35,6 +35,10 @@ void BuildDigEffect(SceneObject& object) {
                                                                      .spread = 50,
                                                                      .gravity = 22});
     object.Add<AutoParticle>(chips, PoolKey::DigEffect);
+}
+
+void ChooseChips(SceneObject& digEffect, bool wooden) {
+    digEffect.GetAllInTree<ParticleSystem>().back()->SetFrames(EffectAtlas().Frames(wooden ? "splinter" : "chip"));
 }
 
 void BuildDieEffect(SceneObject& object) {

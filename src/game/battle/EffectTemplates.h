@@ -19,6 +19,9 @@ void BuildDieEffect(SceneObject& object);   // PoolKey::DieEffect
 void BuildSwingEffect(SceneObject& object); // PoolKey::Swing
 void BuildHealEffect(SceneObject& object);  // PoolKey::HealEffect
 
+/// Makes a dig effect throw splinters of wood, or else chips of stone.
+void ChooseChips(SceneObject& digEffect, bool wooden);
+
 const SpriteAtlas& EffectAtlas();
 
 /// A child at `offset` that plays unlit frames in a state named "effect".

@@ -1,5 +1,6 @@
 #include "game/map/MyMap.h"
 
+#include "engine/core/Error.h"
 #include "game/map/ArchitectureSO.h"
 #include "game/map/UpdateTileColliders.h"
 #include "game/services/EventHandler.h"
@@ -38,6 +39,16 @@ bool MyMap::Place(ArchitectureSO& so, int2 pos, bool update) {
         UpdateBuffer();
     RefreshColliders();
     return true;
+}
+
+SceneObject& MyMap::PlaceObject(const ArchitectureSO& so, int2 pos) {
+    constexpr int2 kOffset{1, 1};
+    const auto found = objectTemplates.find(so.go);
+    if (found == objectTemplates.end())
+        throw Error("{}: go: there is no object template \"{}\"", so.Key(), so.go);
+    SceneObject& object = Object().Instantiate(so.go, found->second);
+    object.SetPosition(Utils::CellToWorld(pos + kOffset));
+    return object;
 }
 
 void MyMap::RemoveTiled(MapLayerEnum layer, int2 pos) {

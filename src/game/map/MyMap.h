@@ -35,6 +35,10 @@ public:
     /// False, and nothing changes, when it does not fit. Without `update` the caller redraws the map itself.
     bool Place(ArchitectureSO& so, int2 pos, bool update);
 
+    /// Makes the object that `so.go` names for the building at `pos`, one cell up and right of it. The caller destroys
+    /// it. An unknown name is an error.
+    SceneObject& PlaceObject(const ArchitectureSO& so, int2 pos);
+
     /// Removes the one cell, also of a larger building.
     void RemoveTiled(MapLayerEnum layer, int2 pos);
     void RemoveTiled(const MyTiled& tiled) { RemoveTiled(tiled.layer, tiled.pos); }

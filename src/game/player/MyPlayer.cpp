@@ -85,8 +85,10 @@ void MyPlayer::Gather() {
         return;
     SoundManager::Instance()->PlaySfx(gatherTarget->IsWooden() ? SoundTypes::Wood : SoundTypes::Dig, false);
     ShakeCamera(Shake::ShakeStrength::Low, kStrokeShakeSeconds);
-    if (auto* chips = PoolManager::Instance()->Get(PoolKey::DigEffect, *GameManager::Instance()->spawnParentEnemy))
+    if (auto* chips = PoolManager::Instance()->Get(PoolKey::DigEffect, *GameManager::Instance()->spawnParentEnemy)) {
         chips->SetPosition(Utils::CellToWorld(gatherTarget->pos));
+        ChooseChips(*chips, gatherTarget->IsWooden());
+    }
 }
 
 void MyPlayer::StopGather() {

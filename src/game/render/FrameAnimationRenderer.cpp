@@ -8,12 +8,14 @@ namespace QEL::inline Renderer {
 namespace {
 
 constexpr float kHalfAFrame = 0.5f / AnimDataHelper::FPS;
+/// A device's head turns on top of its pedestal.
+constexpr float kPedestalHeight = 0.75f;
 
 /// Visits the entities in the order in which `GetAllData` copies their records.
 template <class Tag>
-void ForEachEntity(World& world, const auto& visit) {
-    world.Select<const AnimationRenderData>().template With<Tag>().ForEach(
-        [&](EntityRow row, const AnimationRenderData&) { visit(row.entity); });
+void ForEachBatch(World& world, const auto& visit) {
+    world.Select<const AnimationRenderData>().template With<Tag>().ForEachBatch(
+        [&](const EntityBatch& batch, std::span<const AnimationRenderData>) { visit(batch.entities); });
 }
 
 } // namespace
@@ -32,11 +34,11 @@ int FrameAnimationRenderer::CalculateAnimInfoStride(std::span<const AnimInfo> in
 
 void FrameAnimationRenderer::UpdateBuffer() {
     animTileArray_.clear();
-    clipTimes_.clear();
+    poses_.clear();
     if (const AnimBufferManager* gateway = EntityGateway())
         Collect(*gateway);
     animTileBuffer_.SetData(animTileArray_);
-    clipTimeBuffer_.SetData(clipTimes_);
+    poseBuffer_.SetData(poses_);
     SetInstanceCount(animTileArray_.size());
 }
 
@@ -52,15 +54,21 @@ void FrameAnimationRenderer::InitBuffer() {
     propertyBlock_.SetBuffer("animInfoBuffer", animInfoBuffer_);
     propertyBlock_.SetBuffer("animTileBuffer", animTileBuffer_);
     propertyBlock_.SetBuffer("uvwhBuffer", uvwhBuffer_);
-    propertyBlock_.SetBuffer("clipTimeBuffer", clipTimeBuffer_);
+    propertyBlock_.SetBuffer("poseBuffer", poseBuffer_);
 }
 
 void FrameAnimationRenderer::Collect(const AnimBufferManager& gateway) {
     gateway.GetAllData<AnimationRenderData, LitRenderTag>(animTileArray_);
-    // A horde does not march in step. The phase goes by the entity: its place in the array changes as others die.
-    const double now = gateway.world.ElapsedTime();
-    ForEachEntity<LitRenderTag>(gateway.world, [&](Entity entity) {
-        clipTimes_.push_back(float(now) + Xorshift::FromIndex(entity.index).PeekFloat());
+    const auto now = float(gateway.world.ElapsedTime());
+    ForEachBatch<LitRenderTag>(gateway.world, [&](std::span<const Entity> entities) {
+        // The entities of a batch all have the same components.
+        const bool animals = gateway.HasComponent<AnimalTag>(entities.front());
+        const float lift = gateway.HasComponent<CastTarget>(entities.front()) ? kPedestalHeight : 0;
+        for (const Entity entity : entities) {
+            const bool resting = animals && gateway.GetData<Movement>(entity).direction == float2(0);
+            // A horde does not march in step. The phase goes by the entity: its place changes as others die.
+            poses_.push_back({resting ? 0 : now + Xorshift::FromIndex(entity.index).PeekFloat(), lift});
+        }
     });
 }
 
@@ -68,10 +76,12 @@ void FrameAnimationUnlitRenderer::Collect(const AnimBufferManager& gateway) {
     gateway.GetAllData<AnimationRenderData, UnlitRenderTag>(animTileArray_);
     // An explosion plays from its first frame, and holds its last until it has been removed.
     const double now = gateway.world.ElapsedTime();
-    ForEachEntity<UnlitRenderTag>(gateway.world, [&](Entity entity) {
-        const auto timer = gateway.GetData<Timer>(entity);
-        const auto age = float(now - timer.fixedTime);
-        clipTimes_.push_back(timer.autoDestroy ? std::min(age, timer.duration - kHalfAFrame) : age);
+    ForEachBatch<UnlitRenderTag>(gateway.world, [&](std::span<const Entity> entities) {
+        for (const Entity entity : entities) {
+            const auto timer = gateway.GetData<Timer>(entity);
+            const auto age = float(now - timer.fixedTime);
+            poses_.push_back({timer.autoDestroy ? std::min(age, timer.duration - kHalfAFrame) : age});
+        }
     });
 }
 

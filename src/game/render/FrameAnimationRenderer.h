@@ -34,9 +34,17 @@ protected:
 
     void LoadAtlas(const std::string& key, std::string_view spriteName);
 
+    /// Goes to the GPU as it is.
+    struct Pose {
+        /// The seconds for which the clip has been playing.
+        float clipTime = 0;
+        /// How far above its place on the ground the entity is drawn.
+        float lift = 0;
+    };
+
     std::vector<AnimationRenderData> animTileArray_;
-    /// For each of those, the seconds for which its clip has been playing.
-    std::vector<float> clipTimes_;
+    /// One for each of those.
+    std::vector<Pose> poses_;
 
 private:
     void InitRes() override { LoadAtlas(kAtlasKey, "Bat_walk_01"); }
@@ -45,7 +53,7 @@ private:
     virtual void Collect(const AnimBufferManager& gateway);
 
     const Sprite* sprite_ = nullptr;
-    GpuBuffer animInfoBuffer_, animTileBuffer_, uvwhBuffer_, clipTimeBuffer_;
+    GpuBuffer animInfoBuffer_, animTileBuffer_, uvwhBuffer_, poseBuffer_;
 };
 
 /// Bullets and explosions.

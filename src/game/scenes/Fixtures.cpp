@@ -25,12 +25,16 @@ void BuildPortal(SceneObject& parent, int2 cell, SceneName target, int2 arrival)
     portal.AddChild("glow", {0, 0.7f, 0}).Add<Light2D>(Light2D::Kind::Point, 3.0f).color = Color::Hex(0xc9a0f0);
 }
 
-void AddNightLight(SceneObject& parent, float3 position, float radius) {
+/// `position` is from the cell up and right of the building's origin, where the map puts the object.
+ObjectTemplate NightLight(float3 position, float radius, Color color = Light2D::kLamplight) {
     constexpr float kLongestDelay = 1.5f;
-    SceneObject& object = parent.AddChild("light", position);
-    auto& light = object.Add<Light2D>(Light2D::Kind::Point, radius);
-    light.SetEnabled(false);
-    object.Add<LightScript>(light, kLongestDelay);
+    return [=](SceneObject& parent) {
+        SceneObject& object = parent.AddChild("light", position);
+        auto& light = object.Add<Light2D>(Light2D::Kind::Point, radius);
+        light.color = color;
+        light.SetEnabled(false);
+        object.Add<LightScript>(light, kLongestDelay);
+    };
 }
 
 } // namespace
@@ -40,12 +44,14 @@ void BuildPortals(SceneObject& parent) {
     BuildPortal(parent, Places::kMeadowPortal, SceneName::Map0, Places::kHomeArrival);
 }
 
-void BuildHouseLight(SceneObject& object) {
-    AddNightLight(object, {0, -0.5f, 0}, 5.5f);
-}
-
-void BuildLampLight(SceneObject& object) {
-    AddNightLight(object, {-1, -0.6f, 0}, 4);
+std::map<std::string, ObjectTemplate, std::less<>> BuildingLights() {
+    constexpr float3 kOnAPost{-1, -0.6f, 0};
+    return {
+        {"HouseLight", NightLight({0, -0.5f, 0}, 5.5f)},
+        {"LampLight", NightLight(kOnAPost, 4)},
+        {"TurretLight", NightLight(kOnAPost, 2.75f)},
+        {"OrbLight", NightLight(kOnAPost, 3.25f, Color::Hex(0x9cd8ff))},
+    };
 }
 
 } // namespace QEL

@@ -4,6 +4,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/services/Prelude.h"
 
+#include <map>
+
 namespace QEL {
 
 /// Places on the shipped island. An arrival point lies clear of both portals.
@@ -15,8 +17,7 @@ constexpr int2 kMeadowPortal{27, 24}, kMeadowArrival{29, 24};
 
 void BuildPortals(SceneObject& parent);
 
-// Templates for the `go` field of building definitions. They are placed one cell up and right of the building's origin.
-void BuildHouseLight(SceneObject& object);
-void BuildLampLight(SceneObject& object);
+/// The templates that the `go` field of a building's definition may name.
+std::map<std::string, ObjectTemplate, std::less<>> BuildingLights();
 
 } // namespace QEL

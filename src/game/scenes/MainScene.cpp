@@ -53,7 +53,7 @@ void AddServices(SceneObject& services) {
 }
 
 void AddIsland(SceneObject& island, GameManager& game) {
-    island.Add<MyMap>().objectTemplates = {{"HouseLight", BuildHouseLight}, {"LampLight", BuildLampLight}};
+    island.Add<MyMap>().objectTemplates = BuildingLights();
     island.Add<DynamicLogicManager>();
     island.Add<SpawnResource>(LoadRes::Load<SpawnResourceSettingSO>("Config/Resources.asset"));
     BuildPortals(island);

@@ -18,7 +18,7 @@ void InteractableUI::Close() {
 }
 
 InteractableUI& BuildInteractPrompt(SceneObject& parent) {
-    auto& prompt = AddPanel<InteractableUI>(parent, InteractableUI::kFlag, Pinned(Anchor::kCenter, {16, 16}));
+    auto& prompt = AddPanel<InteractableUI>(parent, InteractableUI::kFlag, Pinned(Anchor::kCenter, {20, 20}));
     SceneObject& object = prompt.Object();
     object.Add<Canvas>(Canvas::Space::World);
     object.SetSiblingIndex(0);

@@ -136,6 +136,37 @@ TEST_F(RenderersTest, AHalfTurnIsAMirrorAndADevicesHeadIsInFrontOfItsPedestal) {
     EXPECT_TRUE(ShowsCreature(app.Capture(), "Turret_idle", kCell, true));
 }
 
+TEST_F(RenderersTest, ADevicesHeadIsDrawnOnTopOfItsPedestal) {
+    Plant("device_turret");
+    world->Add(AddCreature("Turret-idle", kCell), CastTarget{});
+    EXPECT_TRUE(ShowsCreature(app.Capture(), "Turret_idle", float2(kCell) + float2(0, 12 * kTexel)));
+}
+
+TEST_F(RenderersTest, AnAnimalMovesItsLegsOnlyWhileItWalks) {
+    const Sprite& standing = LoadRes::Load<SpriteAtlas>(FrameAnimationRenderer::kAtlasKey).Get("Cow_walk_01");
+    const Entity cow = AddCreature("Cow-walk", kCell);
+    world->Add(cow, AnimalTag{});
+    world->Add(cow, Movement{});
+    const auto standsStill = [&] {
+        const bool before = CountHidden(app.Capture(), standing, kCell) == 0;
+        RunFrames(7);
+        return before && CountHidden(app.Capture(), standing, kCell) == 0;
+    };
+    EXPECT_TRUE(standsStill());
+    world->Get<Movement>(cow).direction = {1, 0};
+    EXPECT_FALSE(standsStill());
+}
+
+TEST_F(RenderersTest, ByNightALampsHeadGlowsAndItsPostDoesNot) {
+    Plant("lamp");
+    const float2 head = float2(kCell) + float2(-0.5f, 11.5f) * kTexel, post = float2(kCell) - 0.5f * kTexel;
+    const Image day = app.Capture();
+    sun->intensity = kNight;
+    const Image night = app.Capture();
+    EXPECT_EQ(PixelAt(night, head), PixelAt(day, head));
+    EXPECT_LT(Brightness(PixelAt(night, post)), Brightness(PixelAt(day, post)) / 2);
+}
+
 TEST_F(RenderersTest, AnExplosionPlaysFromItsBirthAndHoldsItsLastFrame) {
     const auto frames = LoadRes::Load<SpriteAtlas>(FrameAnimationUnlitRenderer::kAtlasKey).Frames("boom_play");
     RunFrames(10);

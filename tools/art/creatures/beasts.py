@@ -10,8 +10,8 @@ BAT = """
     3.....3
     3x...x2
     3333322
-    3t333t2
-    2tt2tt2
+    3T333T2
+    2TT2TT2
     2222221
     .26061.
     .23321.
@@ -73,7 +73,7 @@ RAT = """
     ...444.xwx.3w....
     ..45544xwx443....
     .45444444444443..
-    .4444444340r0443.
+    .4444444340R0443.
     .344444434444444x
     .333443332333.6..
     ..2333322........
@@ -127,7 +127,7 @@ HOUND_HEAD = """
     .ighhhg...
     hiiiiiih..
     hi000iiii0
-    hh0tt0iiih
+    hh0TT0iiih
     ghhhhjjjjj
     .ghj0606..
     ..gjjjjj..
@@ -173,18 +173,18 @@ WOLF_RUFF = """
 """
 BURNING_MANES = [
     """
-        .....r..
-        ..r..sr.
-        r.sr.tsr
-        srtsrtts
-        .rsstss.
+        .....R..
+        ..R..SR.
+        R.SR.TSR
+        SRTSRTTS
+        .RSSTSS.
     """,
     """
-        ......r.
-        ...r.rs.
-        .r.srstr
-        rsrtsrts
-        .rsstss.
+        ......R.
+        ...R.RS.
+        .R.SRSTR
+        RSRTSRTS
+        .RSSTSS.
     """,
 ]
 
@@ -227,7 +227,7 @@ def stray():
 
 
 def wolf():
-    return [recolour(frame, "ghijt", "2345n") for frame in hound(part(WOLF_RUFF, 4, 2, dy=BOB))]
+    return [recolour(frame, "ghijT", "2345N") for frame in hound(part(WOLF_RUFF, 4, 2, dy=BOB))]
 
 
 def hellhound():

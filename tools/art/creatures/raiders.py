@@ -9,8 +9,8 @@ CULTIST = """
     ..rrqqqqqqq.
     ..rqqqpppppq
     ..rqqp000000
-    ..rqqp0t00t0
-    ..qqqp0t00t0
+    ..rqqp0T00T0
+    ..qqqp0T00T0
     ..pqqqp0000p
     ...ppqqqqqp.
     ..rrqpppppq.
@@ -42,14 +42,14 @@ CULTIST_HEMS = [
     """,
 ]
 STAFF = "h.h .h. .h. .h. 55. 44. .g. .g. .g. .g."
-STAFF_FLAMES = [".w. .ww w6w wxw", "..w .w. wxw w6w", ".w. ww. w6w wxw", "w.. .w. wxw w6w"]
+STAFF_FLAMES = [".W. .WW W*W WXW", "..W .W. WXW W*W", ".W. WW. W*W WXW", "W.. .W. WXW W*W"]
 
 GOBLIN_HEAD = """
     ......qrr.......
     .....eqqeed.....
     ee..eeeeeedd..dd
     .exe00eeed00ddc.
-    ..xde6q0d06qdc..
+    ..xde6Q0d06Qdc..
     ...cd66ded66c...
     ...cdddddeeec...
     ....c060006c....
@@ -69,7 +69,7 @@ SKULL = """
     .6666665.
     566666665
     560006000
-    560r060r0
+    560R060R0
     455666065
     .44566665
     ..4060606
@@ -91,7 +91,7 @@ ZOMBIE_HEAD = """
     22nn2ooonn
     2nnoooonnn
     2nn066n00n
-    mnn06qn0tn
+    mnn06Qn0Tn
     .mnnnnnnnm
     .mmn06p0p.
     ..mmnnnpn.

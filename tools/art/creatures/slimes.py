@@ -10,8 +10,8 @@ RESTING = """
     ..nnonnnnm..
     .no6onnnnnm.
     .noon00nn00m
-    nnnnn60nn60m
-    nnnnn60nn60m
+    nnnnn*0nn*0m
+    nnnnn*0nn*0m
     mnnnnnnllnmm
     mmmnnnnnnmml
     .llmmmmmmll.
@@ -21,7 +21,7 @@ SQUASHED = """
     ...nnnonnnm...
     .nno6onnnnnnm.
     .noonn00nn00m.
-    nnnnnn60nn60mm
+    nnnnnn*0nn*0mm
     mnnnnnnnllnnmm
     mmmmnnnnnnmmml
     .lllmmmmmmlll.
@@ -32,8 +32,8 @@ STRETCHED = """
     ..nonnnm..
     .no6nnnnm.
     .non00n00m
-    nnnn60n60m
-    nnnn60n60m
+    nnnn*0n*0m
+    nnnn*0n*0m
     nnnnnnlnnm
     mnnnnnlnmm
     .mnnnnnmm.

@@ -1,4 +1,4 @@
-"""What a blow leaves behind: the flash, flying chips, the arc of a blade and a last puff of smoke."""
+"""What a blow leaves behind: the flash, dust, the arc of a blade and a last puff of smoke."""
 
 from math import cos, radians, sin
 
@@ -185,14 +185,11 @@ def hit():
 
 
 def dig():
-    chips = [("jj. ihg .g.", -1.7, 4.2), ("54 43", 1.6, 4.6), ("ji hg", 0.6, 5.4), ("5 3", -0.7, 5.0)]
     frames = [blank(24, 24) for _ in range(6)]
     for age, frame in enumerate(frames, 1):
         if age < len(PUFFS) + 1:
             for side in (-1, 1):
                 place(frame, grid(PUFFS[max(age - 1, 1)]), side * (1 + 2 * age), age / 2 - 3)
-        for drawing, across, up in chips:
-            place(frame, grid(drawing).rotate(90 * age, expand=True), across * age, up * age - 0.7 * age**2)
     place(frames[0], grid("t..6..t .t.6.t. ..666.. 6666666 ..666.. .t.6.t. t..6..t"), 0, 0)
     return frames
 

@@ -5,19 +5,24 @@ from pixels import grid, inked
 from .shapes import faded, four_corners, stretched
 
 PROMPT = """
-    .666666666666.
-    666666f6666666
-    6666ffyff66666
-    666fyfyfyff665
-    666fyfyfyfyf65
-    6fffyyyyyyyf65
-    6fyfyyyyyyyf65
-    66fyyyyyyyif65
-    666fyyyyyif665
-    6666ffffff6655
-    .555566665555.
-    .....5665.....
-    ......55......
+    .6666666666666666.
+    666666600666666666
+    6666660yy066666666
+    6666660yy066666665
+    6666660yy000666665
+    6666660yy0yy000665
+    6660060yy0yy0yy065
+    660yy00yyiyyiyy065
+    660yyy0yyyyyyyy065
+    6660yyyyyyyyyyy065
+    66660yyyyyyyyyi065
+    666660yyyyyyyi0665
+    6666660iyyyii06665
+    6666660mmmmll06665
+    666666600000066655
+    .5555556666555555.
+    .......5665.......
+    ........55........
 """
 
 BRACKET = """
@@ -31,13 +36,13 @@ BRACKET = """
 
 BUILD_FRAME = """
     666666666
-    665555566
     655555556
     655555556
     655555556
     655555556
     655555556
-    665555566
+    655555556
+    655555556
     666666666
 """
 
@@ -49,7 +54,7 @@ GRID_CELL = """
 
 
 def add_to(atlas):
-    atlas.add("prompt", inked(PROMPT))
+    atlas.add("prompt", inked(PROMPT, 20))
     atlas.add("cell_marker", four_corners(grid(BRACKET), 16))
-    atlas.add("build_frame", faded(stretched(grid(BUILD_FRAME), 16, 16), "5", 90), border=[3] * 4)
+    atlas.add("build_frame", faded(stretched(grid(BUILD_FRAME), 16, 16), "5", 50), border=[3] * 4)
     atlas.add("build_grid", faded(stretched(grid(GRID_CELL), 16, 16), "6", 70))

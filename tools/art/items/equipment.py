@@ -126,18 +126,18 @@ ICONS = {
     """,
     # Clogs
     48: """
-        ..jj......jj..
-        .jjqi....jqji.
-        jjqqqi..jqqqii
-        jrqjqq..rqjqqi
-        rqjjiq..rjjiqq
-        qjjiih..qjjiip
-        jjiiih..jjiiih
-        jjiiih..jjiiih
-        jiiiih..jiiiih
-        hiiihg..hiiihg
-        .hhhg....hhhg.
-        .ffff....ffff.
+        .......rr.....
+        .....rrqqr....
+        ...rrq...qq...
+        ..rq......qq..
+        .jqjjjjjjjqqj.
+        jjpjjjjjjjjpjj
+        jjjjjjjjjjjjji
+        iiiiiiiiiiiiih
+        .hggghhhhgggg.
+        ..ihg....ihg..
+        ..ihg....ihg..
+        ..hgg....hgg..
     """,
     # Wind boots
     49: """

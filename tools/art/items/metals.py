@@ -3,44 +3,48 @@
 ICONS = {
     # Copper ore
     4: """
-        .....4443.....
-        ...44srr333...
-        ..44syrrq332..
-        .4443rrq33322.
-        .443333333sr2.
-        44sr33333srrq2
-        4srrq3332rrq22
-        43rq33sr222221
-        .33332rq22221.
-        ..2222222111..
+        .........sss..
+        ........syysr.
+        ..ss...syssrq.
+        .sysr.ssysrrq.
+        .ssrrsysrrnnq.
+        ..srsysrrrnmqp
+        ..ssyssrrrqqp.
+        .ssysnnrrqqsr.
+        ssyssnmrqqsrrq
+        srrrrrrqqp.rqp
+        .rrqrqqpp.....
+        ..qqppp.......
     """,
     # Iron ore
     5: """
-        ........66....
-        ...65..6654...
-        ..6654.6544...
-        ..6544265432..
-        .335432243222.
-        .3333222222651
-        33365222226541
-        32654422215431
-        22544322111111
-        .222221111111.
-        ...1111111....
+        ......66......
+        .....6654.....
+        .....6543...6.
+        .6...6543..654
+        .65..6543.6543
+        .654.6543.543.
+        .654365432543.
+        ..54365432432.
+        ..54i5543h32..
+        .iiiih43hhhgg.
+        iihhhhhhhgggff
+        .hhgggggggfff.
     """,
     # Gold ore
     6: """
-        ....6t........
-        ...6tts.332...
-        ..3ttsr33222..
-        .333sr332t622.
-        .33333226tts2.
-        33t63222ttsr21
-        36tts2222sr211
-        3ttsr22t222111
-        .2sr22tsr2111.
-        ..22221r1111..
-        ....11111.....
+        ..........6...
+        .........666..
+        .....tttt.6...
+        ...tt66tts....
+        ..t666tttss...
+        ..t6ttttsss...
+        .tttttssshtts.
+        t6ttshsshtt6ts
+        ttttsshhsttssr
+        stsssssrhsssrh
+        .ssrsrrh.hrrh.
+        ..hhhhh.......
     """,
     # Copper bar
     11: """

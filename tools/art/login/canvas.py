@@ -2,7 +2,7 @@
 
 import numpy as np
 from PIL import Image, ImageDraw
-from pixels import PALETTE, blank, stamp
+from pixels import GLOW, PALETTE, blank, stamp
 
 WIDTH, HEIGHT = 800, 480
 HORIZON = 278
@@ -29,7 +29,7 @@ def shade(image, mask, ramp, level, softness):
 
 
 def opaque(image):
-    return np.array(image)[..., 3] == 255
+    return np.array(image)[..., 3] >= GLOW
 
 
 def coloured(image, key):

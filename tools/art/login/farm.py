@@ -104,7 +104,7 @@ def draw():
     land = paint_land(day)
     sprites = tiles.sprites()
     for name, x, y in sorted(SCENERY, key=lambda item: item[2]):
-        stand(day, recolour(sprites[name].image, "_", "."), x, y)
+        stand(day, recolour(sprites[name].image, "_QRST*", ".qrst6"), x, y)
 
     image = recolour(day, "".join(DUSK), "".join(DUSK.values()))
     lamplight = np.min([oval(*light) for light in LIGHTS], axis=0)

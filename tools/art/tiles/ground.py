@@ -30,14 +30,15 @@ DIRT = [
     [(".yy. yyyi .ii.", 3, 5), ("i", 12, 11)],
 ]
 
-FLAG = ".5555554.. 554444444i 544444444i 544444444i 444444443i 444444433i i3333333ii .iiiiiiii."
-WORN_FLAG = ".555.554.. 554434444i 544434444i 544443444i 444444443i 444444433i i3333333ii .iiiiiiii."
-SETT = ".554.. 55444i 54444i 44444i 44444i 44443i i333ii .iiii."
-PALE_SETT = ".555.. 55555i 55555i 55554i 55554i 55544i i444ii .iiii."
-MOSSY_SETT = ".554.. 55444i 54443i i333ii .554ci 5444dc i33cci .iiii."
+# Sandstone, hardly paler than the dirt round it: the yard is where most is built and fought over.
+FLAG = ".yyyyyyy.. yyyyyyyyy. yyyyyyyyy. yyyyyyyyy. yyyyyyyyy. yyyyyyyyi. .iiiiiii.."
+WORN_FLAG = ".yyyjyyy.. yyyyjyyyy. yyyyyjyyy. yyyyyyyyy. yyyyyyyyy. yyyyyyyyi. .iiiiiii.."
+SETT = ".yyy.. yyyyy. yyyyy. yyyyy. yyyyy. yyyyi. .iii.."
+SUNK_SETT = "...... .yy... y..... ...... ...... ....i. ..ii.."
+MOSSY_SETT = ".yyy.. yyyyy. yyyyy. yyyyy. yyyy.e yyy.ed .ii.d."
 PAVING = [
     [(FLAG, 0, 0), (SETT, 10, 0), (SETT, 0, 8), (FLAG, 6, 8)],
-    [(WORN_FLAG, 0, 0), (PALE_SETT, 10, 0), (SETT, 0, 8), (FLAG, 6, 8)],
+    [(WORN_FLAG, 0, 0), (SUNK_SETT, 10, 0), (SETT, 0, 8), (FLAG, 6, 8)],
     [(FLAG, 0, 0), (SETT, 10, 0), (MOSSY_SETT, 0, 8), (FLAG, 6, 8)],
 ]
 

@@ -25,11 +25,11 @@ COTTAGE = """
     .rvvvvvvvvvvvvvvvvpjigiy6
     .rvvvvvvvvvvvvvvvpjigiy66
     .rvvvvvvvvvvvvvvpjigiy6gg
-    srvvvvvvvvvvvvvpjigiy6gtt
-    rvvvvvvvvvvvvvpjigiy6gt6t
-    rvvvvvvvvvvvvpjigiy66gtts
-    rvvvvvvvvvvvpjigiy666gsss
-    rvvvvvvvvvvpjigiy66666gss
+    srvvvvvvvvvvvvvpjigiy6gTT
+    rvvvvvvvvvvvvvpjigiy6gT*T
+    rvvvvvvvvvvvvpjigiy66gTTS
+    rvvvvvvvvvvvpjigiy666gSSS
+    rvvvvvvvvvvpjigiy66666gSS
     rvvvvvvvvvpjigiy6666666gg
     iiiiiiiiiiiigiy6666666666
     ggggggggggggghhhhhhhhhhhh
@@ -71,11 +71,11 @@ CHIMNEY = """
 """
 WINDOW = """
     ..ggggggg..
-    mlg6tgttgml
-    nlgttgtsgnl
+    mlg*TgTTgml
+    nlgTTgTSgnl
     mlgggggggml
-    nlgttgtsgnl
-    mlgssgssgml
+    nlgTTgTSgnl
+    mlgSSgSSgml
     .cxcdrc6cx.
     .dcbcbcbcb.
     .iiiiiiiih.
@@ -86,8 +86,8 @@ DOOR = """
     ..gffffffg..
     .gfmmlmmlfg.
     .gnmgggglmg.
-    .gnmgttgmlg.
-    .gnmgtsgmlg.
+    .gnmgTTgmlg.
+    .gnmgTSgmlg.
     .gnmggggmlg.
     .gnmlmmlmlg.
     .gnmlmmlmlg.

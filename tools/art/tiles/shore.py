@@ -25,7 +25,7 @@ BANK = grid("""
     hhhghhhhhghhhhgh
     gggfggggggfggggg
 """)
-SEA = compose(CELL, CELL, (".nn.. n..nn", 2, 3), ("lll", 10, 11), background="m")
+SEA = compose(CELL, CELL, (".nn. n..n", 2, 3), ("nn", 11, 11), background="m")
 SEA_ROCK = """
     .....111......
     ....15541.....

@@ -30,6 +30,8 @@ void MagicDeviceLogic::OnStart() {
     camp_ = Camp::Player;
     passiveCardSlots.clear();
     passiveCardSlots.resize(so->passiveCount);
+    if (!so->go.empty())
+        lightGo_ = MyMap::Instance()->PlaceObject(*so, pos);
     // A device in the map file starts before the entity world. It gets no entity, and leaves at its first tick.
     if (AnimBufferManager* gateway = EntityGateway())
         entity = gateway->AddMagicDevice(*so, wpos_, FlowFieldPathfinding::Instance()->AddGridEntity(pos, true));
@@ -42,6 +44,8 @@ void MagicDeviceLogic::OnDispose() {
         gateway->Remove(entity);
     }
     BufferManager::Instance()->RemoveAll(*this);
+    if (lightGo_)
+        lightGo_->Destroy();
 }
 
 void MagicDeviceLogic::FixedStep() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ecs/Entity.h"
+#include "engine/scene/SceneObject.h"
 #include "game/items/ICharacter.h"
 #include "game/items/Slot.h"
 #include "game/map/BuildingKinds.h"
@@ -60,6 +61,7 @@ private:
     StatGroup stats_;
     Camp camp_ = Camp::Player;
     float3 wpos_{};
+    Handle<SceneObject> lightGo_;
 };
 
 } // namespace QEL::inline Logic
