@@ -3,6 +3,7 @@
 #include "game/render/FrameAnimationRenderer.h"
 #include "game/render/MapRenderer.h"
 #include "game/services/LoadRes.h"
+#include "game/shell/GameManager.h"
 #include "support/Environment.h"
 #include "support/Frames.h"
 #include "support/Pixels.h"
@@ -56,6 +57,11 @@ protected:
     static void Plant(const std::string& tile, int2 cell = kCell) {
         ASSERT_TRUE(MapData::Add(std::make_unique<MyTiled>(cell, tile, MapLayerEnum::Obstacle)));
         Locate<IMapView>()->UpdateBuffer();
+    }
+
+    Entity AddCreatureWith(std::string_view clip, auto... components) const {
+        const AnimationRenderData sprite{{kCell, 0}, GameManager::Instance()->GetAnimInfoIndex(clip), kIdentity2x2};
+        return world->Create(LitRenderTag{}, sprite, components...);
     }
 };
 
@@ -138,15 +144,13 @@ TEST_F(RenderersTest, AHalfTurnIsAMirrorAndADevicesHeadIsInFrontOfItsPedestal) {
 
 TEST_F(RenderersTest, ADevicesHeadIsDrawnOnTopOfItsPedestal) {
     Plant("device_turret");
-    world->Add(AddCreature("Turret-idle", kCell), CastTarget{});
+    AddCreatureWith("Turret-idle", CastTarget{});
     EXPECT_TRUE(ShowsCreature(app.Capture(), "Turret_idle", float2(kCell) + float2(0, 12 * kTexel)));
 }
 
 TEST_F(RenderersTest, AnAnimalMovesItsLegsOnlyWhileItWalks) {
     const Sprite& standing = LoadRes::Load<SpriteAtlas>(FrameAnimationRenderer::kAtlasKey).Get("Cow_walk_01");
-    const Entity cow = AddCreature("Cow-walk", kCell);
-    world->Add(cow, AnimalTag{});
-    world->Add(cow, Movement{});
+    const Entity cow = AddCreatureWith("Cow-walk", AnimalTag{}, Movement{});
     const auto standsStill = [&] {
         const bool before = CountHidden(app.Capture(), standing, kCell) == 0;
         RunFrames(7);
