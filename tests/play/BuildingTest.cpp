@@ -68,6 +68,7 @@ TEST_F(Building, ADraggedPreviewIsBuiltWhereItIsGreenAndTheItemLeadsOutAgain) {
     Shoot("build_preview");
     EXPECT_EQ(Frames(), int2(5, 1));
     TapOn("建造");
+    EXPECT_EQ(Frames(), int2(0));
     TapOn("建造");
     EXPECT_EQ(walls.MyCount(), 4);
     EXPECT_EQ(PictureAt(2, 1), "wall");
@@ -149,6 +150,7 @@ TEST_F(Building, ALargeBuildingPreviewsWhereItWasLastLeftAndIsBuiltWholeOrNotAtA
 TEST_F(Building, ATroughNeedsTheMeadowAndPreviewsOnlyThePresentGesture) {
     const HotSlotScript& troughs = Choose("Trough", 3);
     EXPECT_FALSE(InBuildMode());
+    TapOn("确定");
 
     const SceneControllerManager& scenes = *SceneControllerManager::Instance();
     WalkTo({25, 17}); // the portal carries the farmer off before the walk is over

@@ -120,7 +120,10 @@ TEST_F(Furnace, KeepsWhatAFullBagCannotTake) {
     FillBag();
 
     Tap(*window.mergeSlot);
+    Shoot("notice");
+    TapOn("确定");
     Tap(*window.fuelSlot);
+    TapOn("确定");
     Choose("IronBar");
     TapOn("开始熔炼");
     EXPECT_TRUE(Panel<Hud1UI>().IsOpen());

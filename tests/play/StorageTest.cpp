@@ -57,6 +57,26 @@ TEST_F(Storage, TheWindowShowsEachSlotOnceAndClosesWithItsBuilding) {
     EXPECT_FALSE(Panel<BoxUI>().IsOpen());
 }
 
+TEST_F(Storage, TheHudMakesWayForAWindowAndTheStickStillLeadsAwayFromIt) {
+    Open("Box");
+    EXPECT_FALSE(FindReachable("icon_sword"));
+    const SceneObject* stick = FindReachable("stick_base");
+    ASSERT_TRUE(stick);
+
+    const float2 thumb = Spot(*stick).position;
+    Send::FingerDown(1, thumb);
+    Send::FingerMove(1, thumb + float2(0, 50));
+    ASSERT_TRUE(PassUntil([] { return FindReachable("icon_sword"); }, 2));
+    EXPECT_FALSE(Panel<BoxUI>().IsOpen());
+
+    // The stick has gone back to its place, under a thumb that has not moved.
+    const float2 from = Farmer().Object().Position();
+    Send::FingerMove(1, thumb + float2(0, 51));
+    Pass(0.1f);
+    EXPECT_GT(Farmer().Object().Position().y, from.y);
+    EXPECT_NEAR(Farmer().Object().Position().x, from.x, 0.01f);
+}
+
 TEST_F(Storage, TheBagNeverSellsOutOfABox) {
     TapOn("icon_bag");
     TapOn("close");

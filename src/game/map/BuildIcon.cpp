@@ -35,6 +35,8 @@ void BuildBuildIcon(SceneObject& object) {
     auto& icon = object.AddChild("icon").Add<Picture>(Placement(), nullptr, kGhost);
     auto& frame =
         object.AddChild("frame").Add<Picture>(Placement(), &LoadSprite("Sprite/Interface.spriteatlasv2#build_frame"));
+    // Above every picture, or a tall one would hide the colour of the cells behind it.
+    frame.Object().Add<Canvas>(Canvas::Space::World, 1);
     object.Add<BuildIcon>(frame, icon);
 }
 

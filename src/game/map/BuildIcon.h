@@ -1,4 +1,4 @@
-// The preview of one block of a building: its picture over a green or red frame. Pooled, on a world canvas.
+// The preview of one block of a building: its picture under a green or red frame. Pooled, on a world canvas.
 #pragma once
 
 #include "game/services/PoolManager.h"

@@ -46,6 +46,8 @@ void BuildRects::OnOk() {
     buildHandle_(placePos_);
     if (!so_->IsInStock())
         Hide();
+    else if (!placePos_.empty())
+        ClearBuildIcon(); // all that was green now stands there
 }
 
 void BuildRects::DrawLine(std::vector<float3> corners) {
@@ -65,10 +67,7 @@ void BuildRects::DrawBuildIconUI(int2 origin) {
         BuildIcon* icon =
             rects_.emplace_back(PoolManager::Instance()->Get<BuildIcon>(BuildIcon::kPoolKey, parts_.iconParent));
         const Sprite* sprite = SpriteAtlasExtras::GetSpriteRef(MapData::Atlas(), block.sprite);
-        // Rows come bottom first, and the lower picture belongs in front. A bare frame stays in front of them all,
-        // or a large building would hide the very cell that is in its way.
-        if (sprite)
-            icon->Object().SetSiblingIndex(0);
+        icon->Object().SetSiblingIndex(0); // rows come bottom first, and the lower picture belongs in front
         icon->SetIcon(sprite, fits ? placeColor : notplaceColor, origin + block.pos);
     }
     if (allFit && !so_->buildShowConfig.empty())

@@ -45,7 +45,7 @@ public:
     void Show(ArchitectureSO& so, int2 min, int2 max, BuildHandle handle);
     /// Ends the preview and build mode.
     void Hide() override;
-    /// Builds. The preview stays until the stock has run out.
+    /// Builds. Build mode lasts until the stock has run out.
     void OnOk();
 
     void DrawLine(std::vector<float3> corners);

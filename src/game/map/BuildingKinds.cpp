@@ -21,7 +21,7 @@ bool TroughArchitectureSO::CanUse() const {
 
 void TroughArchitectureSO::Use(Slot& from) {
     if (!CanUse())
-        return Log::Info("该物品只能放置在牧场中");
+        return Log::Info("{}", Restriction());
     ArchitectureSO::Use(from);
 }
 

@@ -1,6 +1,7 @@
 // The kinds of building that need data or placement rules of their own.
 #pragma once
 
+#include "game/items/IRestrictedItem.h"
 #include "game/items/ItemBlock.h"
 #include "game/items/StatGroup.h"
 #include "game/map/ArchitectureSO.h"
@@ -24,9 +25,10 @@ public:
 };
 
 /// Can be placed only while the player is in the pasture scene.
-class TroughArchitectureSO : public ArchitectureSO {
+class TroughArchitectureSO : public ArchitectureSO, public IRestrictedItem {
 public:
     bool CanUse() const override;
+    std::string_view Restriction() const override { return "该物品只能放置在牧场中"; }
     void Use(Slot& from) override;
 };
 

@@ -1,12 +1,20 @@
 #include "game/ui/HotSlotScript.h"
 
+#include "game/items/IRestrictedItem.h"
+#include "game/ui/Hud1UI.h"
 #include "game/ui/UIManager.h"
 
 namespace QEL::inline Inventory {
 
 void HotSlotScript::OnPointerClick(const PointerEvent&) {
-    if (!IsEmpty() && MyItemSo()->canUseInHotSlot)
-        UseItem();
+    if (IsEmpty())
+        return;
+    const ItemSO& item = *MyItemSo();
+    if (!item.canUseInHotSlot)
+        return;
+    if (const auto* restricted = dynamic_cast<const IRestrictedItem*>(&item); restricted && !item.CanUse())
+        return ShowNotice("无法使用", restricted->Restriction());
+    UseItem();
 }
 
 void HotSlotScript::DropOn(SceneObject* hovered) {

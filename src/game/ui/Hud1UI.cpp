@@ -1,5 +1,6 @@
 #include "game/ui/Hud1UI.h"
 
+#include "game/ui/UIManager.h"
 #include "game/ui/Window.h"
 
 namespace QEL::inline UI {
@@ -8,6 +9,12 @@ void Hud1UI::Open(std::string_view title, std::string_view desc) {
     titleText->SetText(title);
     descText->SetText(desc);
     UIBase::Open();
+}
+
+void ShowNotice(std::string_view title, std::string_view desc) {
+    const UIManager* registry = UIManager::Instance();
+    if (auto* notice = registry ? registry->GetUI<Hud1UI>() : nullptr; notice && notice->IsLive())
+        notice->Open(title, desc);
 }
 
 Hud1UI& BuildNoticePanel(SceneObject& parent) {

@@ -15,6 +15,9 @@ public:
     void Open(std::string_view title, std::string_view desc);
 };
 
+/// Opens the notice panel, unless there is none or the interface is hidden.
+void ShowNotice(std::string_view title, std::string_view desc);
+
 /// Flag "notice". Build it after the windows that open it.
 Hud1UI& BuildNoticePanel(SceneObject& parent);
 

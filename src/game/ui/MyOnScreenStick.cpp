@@ -1,5 +1,6 @@
 #include "game/ui/MyOnScreenStick.h"
 
+#include "engine/canvas/Canvas.h"
 #include "game/items/IPlayer.h"
 #include "game/services/SceneSingleton.h"
 #include "game/ui/Widgets.h"
@@ -8,11 +9,12 @@ namespace QEL::inline Other {
 
 void MyOnScreenStick::OnPointerDown(const PointerEvent& event) {
     isUp_ = false;
-    pointerDownPos_ = ToLocal(event.position);
+    pointerDownPos_ = event.position;
 }
 
 void MyOnScreenStick::OnDrag(const PointerEvent& event) {
-    const float2 offset = ToLocal(event.position) - pointerDownPos_;
+    // Measured on the screen, because the stick moves and grows under the thumb when a window closes.
+    const float2 offset = (event.position - pointerDownPos_) / float(Canvas::ScreenScale());
     Steer(glm::length(offset) > movementRange ? Normalized(offset) * movementRange : offset);
 }
 
@@ -24,10 +26,6 @@ void MyOnScreenStick::OnPointerUp(const PointerEvent&) {
 void MyOnScreenStick::OnDestroy() {
     if (!isUp_ && Input::Exists())
         Input::Get().Drive(controlPath, {}); // or the next game would begin walking
-}
-
-float2 MyOnScreenStick::ToLocal(float2 screenPosition) const {
-    return Object().Get<Element>()->ToLocal(screenPosition);
 }
 
 void MyOnScreenStick::Steer(float2 offset) {

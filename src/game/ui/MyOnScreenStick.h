@@ -26,7 +26,6 @@ public:
 private:
     void OnDestroy() override;
 
-    float2 ToLocal(float2 screenPosition) const;
     void Steer(float2 offset);
 
     Element& knob_;

@@ -1,6 +1,7 @@
 #include "game/ui/SlotScript.h"
 
 #include "game/items/PlayerBag.h"
+#include "game/ui/Hud1UI.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIManager.h"
 
@@ -93,7 +94,12 @@ void SlotScript::DragHandle(SceneObject& target) {
 }
 
 bool SlotScript::ReturnToBag() {
-    return !IsEmpty() && PlayerBag().AddStackItem(slot_->MyItems());
+    if (IsEmpty())
+        return false;
+    const bool fits = PlayerBag().AddStackItem(slot_->MyItems());
+    if (!fits)
+        ShowNotice("背包已满", "先腾出空位，再来取出");
+    return fits;
 }
 
 } // namespace QEL::inline Inventory

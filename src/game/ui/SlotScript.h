@@ -70,6 +70,9 @@ public:
 
     void OnPoolRelese() final { ClearUI(); }
 
+    /// Moves the whole stack into the player's bag. When it does not fit, it stays here and a notice says so.
+    bool ReturnToBag();
+
 protected:
     /// The view has been given another slot, or none, and is about to be redrawn.
     virtual void OnBound() {}
@@ -77,9 +80,6 @@ protected:
     virtual void OnStackChanged() { UpdateSlot(); }
     /// The stack that was dragged out of this view has been let go over `hovered`, which may be null.
     virtual void DropOn(SceneObject* hovered);
-
-    /// Moves the whole stack into the player's bag, or leaves it here when it does not fit.
-    bool ReturnToBag();
 
 private:
     Handle<Slot> slot_;

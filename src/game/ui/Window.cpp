@@ -1,5 +1,7 @@
 #include "game/ui/Window.h"
 
+#include "engine/gfx/Listed.h"
+
 namespace QEL::inline UI {
 namespace {
 
@@ -9,11 +11,16 @@ constexpr float kLift = 15;
 constexpr float2 kTitleSize{96, 18}, kCloseSize{20, 20};
 constexpr float kOverhang = 5;
 
+class Frame : public Picture, public Listed<Frame> {
+public:
+    using Picture::Picture;
+};
+
 } // namespace
 
 WindowFrame AddFrame(SceneObject& parent, std::string title, float2 bodySize, Command onClose) {
     const float2 size = bodySize + float2(2 * kMargin, kTopMargin + kMargin);
-    Picture& frame = AddPicture(parent, Pinned(Anchor::kCenter, size, {0, kLift}), "panel");
+    Picture& frame = parent.AddChild("panel").Add<Frame>(Pinned(Anchor::kCenter, size, {0, kLift}), &Theme::Art("panel"));
     frame.hitTarget = true;
     SceneObject& window = frame.Object();
     SceneObject& body = AddArea(window, At(kMargin, kTopMargin, bodySize.x, bodySize.y), "body");
@@ -30,6 +37,12 @@ WindowFrame AddFrame(SceneObject& parent, std::string title, float2 bodySize, Co
             .OnClick(std::move(onClose));
     }
     return {body, label};
+}
+
+bool IsAnyWindowOpen() {
+    bool open = false;
+    Listed<Frame>::ForEachLive([&](const Frame& frame) { open = open || frame.Area().IsVisible(); });
+    return open;
 }
 
 Picture& AddShade(SceneObject& parent, Color color) {

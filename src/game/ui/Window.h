@@ -7,8 +7,8 @@
 
 namespace QEL::inline UI {
 
-/// The largest body that fits every screen and leaves the hot bar in view.
-constexpr float2 kLargestBody{488, 280};
+/// The largest body that fits every screen and leaves the hot bar's strip in view.
+constexpr float2 kLargestBody{482, 278};
 
 /// A closed panel with nothing in it yet.
 template <std::derived_from<UIBase> Panel>
@@ -41,6 +41,8 @@ struct WindowFrame {
 
 /// A wooden frame with a title, in the middle of `parent`. With `onClose` it has a close button, named "close".
 WindowFrame AddFrame(SceneObject& parent, std::string title, float2 bodySize, Command onClose = {});
+/// Whether any frame is on the screen.
+bool IsAnyWindowOpen();
 /// Dims the whole screen, and stops every pointer.
 Picture& AddShade(SceneObject& parent, Color color = Theme::kShade);
 

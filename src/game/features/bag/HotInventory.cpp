@@ -2,7 +2,24 @@
 
 #include "game/ui/SlotWidgets.h"
 
+#include <algorithm>
+
 namespace QEL::inline Inventory {
+namespace {
+
+/// Says what the bar is for, as long as nothing is in it.
+class EmptyHint : public Component {
+public:
+    EmptyHint(HotInventory& bar, SceneObject& text) : bar_(bar), text_(text) {}
+
+private:
+    void OnLateFrame() override { text_.SetActive(std::ranges::all_of(bar_.GetMyInventory().MySlots(), &Slot::IsEmpty)); }
+
+    HotInventory& bar_;
+    SceneObject& text_;
+};
+
+} // namespace
 
 void HotInventory::OnCreate() {
     for (HotSlotScript* view : Views()) {
@@ -21,7 +38,12 @@ HotInventory& BuildHotBar(SceneObject& parent) {
     bar.Get<Element>()->hitTarget = true; // a tap between two slots is not meant for the map
     for (int i = 0; i < kSlots; ++i)
         AddSlotView<HotSlotScript>(bar, SlotAt(kRim + float(i) * Theme::kSlotPitch, kRim));
-    return bar.Add<HotInventory>(bar);
+    auto& inventory = bar.Add<HotInventory>(bar);
+
+    SceneObject& hint = AddPlate(bar, Pinned(Anchor::kCenter, {kSize.x - 4 * kRim, 18}));
+    AddLabel(hint, Fill(), "从背包拖入建筑、种子或食物", Anchor::kCenter, Theme::kMuted);
+    bar.Add<EmptyHint>(inventory, hint);
+    return inventory;
 }
 
 } // namespace QEL::inline Inventory

@@ -1,6 +1,5 @@
 #include "game/features/pasture/PastureInfoUI.h"
 
-#include "game/items/PlayerBag.h"
 #include "game/ui/UiUtils.h"
 
 #include <fmt/format.h>
@@ -44,8 +43,7 @@ void PastureInfoUI::OnClickSlot(SlotScript& script) const {
 }
 
 void PastureInfoUI::AddItem(SlotScript& script) {
-    if (!script.IsEmpty())
-        PlayerBag().AddStackItem(*script.MyItems());
+    script.ReturnToBag();
 }
 
 } // namespace QEL::inline UI
