@@ -110,6 +110,7 @@ TEST_F(PastureTest, ATroughCanBePlacedOnlyBeyondThePortal) {
         ASSERT_EQ(Farmer().CurrentCell(), arrival);
     };
     EXPECT_FALSE(BuildFromHotBar("Trough", {22, 17}));
+    TapOn("确定");
 
     ASSERT_NO_FATAL_FAILURE(travel({24, 17}, "D", {29, 24}));
     EXPECT_TRUE(BuildFromHotBar("Trough", {31, 26}));

@@ -3,17 +3,32 @@
 #include "engine/canvas/Painter.h"
 
 #include <algorithm>
+#include <span>
 
 namespace Engine {
 namespace {
 
-constexpr Color kHalo = Color::Hex(0xdfe2e8);
-constexpr float2 kAround[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-
 /// Darker to the eye than middle grey, so that a dark shadow does not set it off.
-bool IsDim(Color color) {
+bool IsDim(const TextLayout::Mark& glyph) {
     constexpr float kMiddleGrey = 0.2f;
-    return 0.21f * color.r * color.r + 0.72f * color.g * color.g + 0.07f * color.b * color.b < kMiddleGrey;
+    const Color ink = glyph.color.value_or(Color{});
+    return 0.21f * ink.r * ink.r + 0.72f * ink.g * ink.g + 0.07f * ink.b * ink.b < kMiddleGrey;
+}
+
+/// Lays a pale tag under each run of dim glyphs on a line.
+void PaintTags(Painter& painter, const ScreenArea& area, std::span<const TextLayout::Mark> glyphs, float2 corner) {
+    constexpr Color kPale = Color::Hex(0xdfe2e8);
+    constexpr float2 kPadding{2, 1};
+    for (auto glyph = glyphs.begin(); (glyph = std::find_if(glyph, glyphs.end(), IsDim)) != glyphs.end();) {
+        float2 min = glyph->rect.min, max = glyph->rect.Max();
+        while (++glyph != glyphs.end() && IsDim(*glyph) && glyph->rect.min.x > glyph[-1].rect.min.x) {
+            min = glm::min(min, glyph->rect.min);
+            max = glm::max(max, glyph->rect.Max());
+        }
+        const Rect tag = area.ToPixels({corner + min - kPadding, max - min + 2.0f * kPadding});
+        if (painter.Begin(Texture::White(), tag))
+            painter.Quad({{}, {1, 1}}, tag, kPale);
+    }
 }
 
 } // namespace
@@ -36,21 +51,16 @@ void Label::Paint(Painter& painter, const ScreenArea& area) {
     painter.alpha *= color.a;
     for (const TextLayout::Icon& icon : layout.icons)
         painter.Stretch(*icon.sprite, area, moved(icon.rect));
+    if (shadow.a > 0)
+        PaintTags(painter, area, layout.glyphs, corner);
 
-    const Rect bounds{layout.ink.min - 1.0f, layout.ink.size + 2.0f};
+    const Rect bounds{layout.ink.min + float2(0, kShadowOffset.y), layout.ink.size + glm::abs(kShadowOffset)};
     if (!painter.Begin(Font::Default().GetTexture(), area.ToPixels(moved(bounds))))
         return;
     if (shadow.a > 0)
-        for (const TextLayout::Mark& glyph : layout.glyphs) {
-            const Color ink = glyph.color.value_or(Color{});
-            const auto back = [&](float2 by, Color with) {
-                painter.Quad(glyph.source, area.ToPixels(moved(glyph.rect, by)), with.WithAlpha(shadow.a * ink.a));
-            };
-            if (IsDim(ink))
-                std::ranges::for_each(kAround, [&](float2 by) { back(by, kHalo); });
-            else
-                back(kShadowOffset, shadow);
-        }
+        for (const TextLayout::Mark& glyph : layout.glyphs)
+            if (!IsDim(glyph)) painter.Quad(glyph.source, area.ToPixels(moved(glyph.rect, kShadowOffset)),
+                         shadow.WithAlpha(shadow.a * glyph.color.value_or(Color{}).a));
     for (const TextLayout::Mark& glyph : layout.glyphs)
         painter.Quad(glyph.source, area.ToPixels(moved(glyph.rect)), glyph.color.value_or(color.WithAlpha(1)));
 }

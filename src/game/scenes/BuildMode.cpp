@@ -22,7 +22,7 @@ void BuildBuildMode(SceneObject& world, SceneObject& screen) {
     SceneObject& atPlayer = world.AddChild("confirm");
     atPlayer.Add<Canvas>(Canvas::Space::World, 2);
     // At the farmer's feet, and small enough to leave the middle of the neighbouring cells free to be tapped.
-    Button& confirm = AddButton(atPlayer, Pinned(Anchor::kCenter, {28, 16}, {0, -7}), "建造", {}, ButtonStyle::Primary);
+    Button& confirm = AddButton(atPlayer, Pinned(Anchor::kCenter, {30, 18}, {0, -6}), "建造", {}, ButtonStyle::Primary);
     confirm.Object().SetActive(false);
 
     SceneObject& hint = AddPlate(screen, Pinned(Anchor::kTop, {340, 38}, {0, -6}));

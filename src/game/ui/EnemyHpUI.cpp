@@ -11,7 +11,7 @@ void EnemyHpUI::Open(std::string_view title, float currentHp, float hp) {
 }
 
 EnemyHpUI& BuildEnemyHpPanel(SceneObject& parent) {
-    auto& panel = AddPanel<EnemyHpUI>(parent, EnemyHpUI::kFlag, Pinned(Anchor::kTop, {140, 32}, {0, -48}));
+    auto& panel = AddPanel<EnemyHpUI>(parent, EnemyHpUI::kFlag, Pinned(Anchor::kTop, {140, 32}, {0, -52}));
     SceneObject& plate = AddPlate(panel.Object(), Fill());
     panel.text = &AddLabel(plate, At(4, 2, 132, 14), "", Anchor::kCenter);
     panel.healthBar = &AddHealthBar(plate, At(4, 18, 132, 10), Theme::kHealth);

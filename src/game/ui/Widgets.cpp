@@ -10,6 +10,24 @@ using Theme::Art;
 
 constexpr float kGridPadding = 3, kThumbRoom = 8;
 
+/// Fades with its button, which would otherwise look much the same when it is disabled.
+class Caption : public Label {
+public:
+    // Raised a little: the face lies above the button's lower lip.
+    Caption(const Button& button, std::string text) : Label({.offset = {0, 1}}, std::move(text)), button_(button) {
+        style.align = Anchor::kCenter;
+        style.wraps = false;
+    }
+
+    void Paint(Painter& painter, const ScreenArea& area) override {
+        color = button_.interactable && IsInteractable() ? Theme::kText : Theme::kMuted;
+        Label::Paint(painter, area);
+    }
+
+private:
+    const Button& button_;
+};
+
 Button& AddBareButton(SceneObject& parent, Placement place, std::string name, const std::string& art, Command onClick) {
     Button& button = parent.AddChild(std::move(name)).Add<Button>(place, &Art(art), &Art(art + "_pressed"));
     if (onClick)
@@ -66,8 +84,7 @@ Button& AddButton(SceneObject& parent, Placement place, const std::string& capti
     const char* art = style == ButtonStyle::Primary ? "button_primary" : "button";
     Button& button = AddBareButton(parent, place, caption, art, std::move(onClick));
     button.disabledSprite = &Art("button_disabled");
-    // Raised a little: the face lies above the button's lower lip.
-    AddLabel(button.Object(), {.offset = {0, 1}}, caption, Anchor::kCenter).style.wraps = false;
+    button.Object().AddChild("label").Add<Caption>(button, caption);
     return button;
 }
 

@@ -1,19 +1,20 @@
 #include "game/features/bag/HotInventory.h"
 
 #include "game/ui/SlotWidgets.h"
+#include "game/ui/Window.h"
 
 #include <algorithm>
 
 namespace QEL::inline Inventory {
 namespace {
 
-/// Says what the bar is for, as long as nothing is in it.
+/// Says what the bar is for, as long as nothing is in it and no window needs the room.
 class EmptyHint : public Component {
 public:
     EmptyHint(HotInventory& bar, SceneObject& text) : bar_(bar), text_(text) {}
 
 private:
-    void OnLateFrame() override { text_.SetActive(std::ranges::all_of(bar_.GetMyInventory().MySlots(), &Slot::IsEmpty)); }
+    void OnLateFrame() override { text_.SetActive(std::ranges::all_of(bar_.GetMyInventory().MySlots(), &Slot::IsEmpty) && !IsAnyWindowOpen()); }
 
     HotInventory& bar_;
     SceneObject& text_;
@@ -40,8 +41,8 @@ HotInventory& BuildHotBar(SceneObject& parent) {
         AddSlotView<HotSlotScript>(bar, SlotAt(kRim + float(i) * Theme::kSlotPitch, kRim));
     auto& inventory = bar.Add<HotInventory>(bar);
 
-    SceneObject& hint = AddPlate(bar, Pinned(Anchor::kCenter, {kSize.x - 4 * kRim, 18}));
-    AddLabel(hint, Fill(), "从背包拖入建筑、种子或食物", Anchor::kCenter, Theme::kMuted);
+    SceneObject& hint = AddPlate(bar, At(0, -19, kSize.x, 18));
+    AddLabel(hint, Fill(), "从背包拖入建筑、种子或食物", Anchor::kCenter, Theme::kTan);
     bar.Add<EmptyHint>(inventory, hint);
     return inventory;
 }
