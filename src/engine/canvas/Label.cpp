@@ -59,8 +59,9 @@ void Label::Paint(Painter& painter, const ScreenArea& area) {
         return;
     if (shadow.a > 0)
         for (const TextLayout::Mark& glyph : layout.glyphs)
-            if (!IsDim(glyph)) painter.Quad(glyph.source, area.ToPixels(moved(glyph.rect, kShadowOffset)),
-                         shadow.WithAlpha(shadow.a * glyph.color.value_or(Color{}).a));
+            if (!IsDim(glyph))
+                painter.Quad(glyph.source, area.ToPixels(moved(glyph.rect, kShadowOffset)),
+                             shadow.WithAlpha(shadow.a * glyph.color.value_or(Color{}).a));
     for (const TextLayout::Mark& glyph : layout.glyphs)
         painter.Quad(glyph.source, area.ToPixels(moved(glyph.rect)), glyph.color.value_or(color.WithAlpha(1)));
 }

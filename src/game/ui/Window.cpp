@@ -20,7 +20,8 @@ public:
 
 WindowFrame AddFrame(SceneObject& parent, std::string title, float2 bodySize, Command onClose) {
     const float2 size = bodySize + float2(2 * kMargin, kTopMargin + kMargin);
-    Picture& frame = parent.AddChild("panel").Add<Frame>(Pinned(Anchor::kCenter, size, {0, kLift}), &Theme::Art("panel"));
+    Picture& frame =
+        parent.AddChild("panel").Add<Frame>(Pinned(Anchor::kCenter, size, {0, kLift}), &Theme::Art("panel"));
     frame.hitTarget = true;
     SceneObject& window = frame.Object();
     SceneObject& body = AddArea(window, At(kMargin, kTopMargin, bodySize.x, bodySize.y), "body");

@@ -41,7 +41,8 @@ void AddHotBarMirror(SceneObject& body, BagUI& bag, const HotInventory& hotBar) 
         bag.slotScripts.push_back(&AddSlotView<LinkHotSlotScript>(well, SlotAt(x, 3), "", *view));
         x += Theme::kSlotPitch;
     }
-    AddLabel(body, At(132, 242, 192, 36), "把物品拖到快捷栏或装备栏\n点击屏幕下方的快捷栏来使用", Anchor::kCenter, Theme::kMuted);
+    AddLabel(body, At(132, 242, 192, 36), "把物品拖到快捷栏或装备栏\n关上背包后，点击快捷栏使用", Anchor::kCenter,
+             Theme::kMuted);
 }
 
 void AddItemInfo(BagPanelUI& page) {

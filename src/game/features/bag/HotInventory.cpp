@@ -14,7 +14,9 @@ public:
     EmptyHint(HotInventory& bar, SceneObject& text) : bar_(bar), text_(text) {}
 
 private:
-    void OnLateFrame() override { text_.SetActive(std::ranges::all_of(bar_.GetMyInventory().MySlots(), &Slot::IsEmpty) && !IsAnyWindowOpen()); }
+    void OnLateFrame() override {
+        text_.SetActive(std::ranges::all_of(bar_.GetMyInventory().MySlots(), &Slot::IsEmpty) && !IsAnyWindowOpen());
+    }
 
     HotInventory& bar_;
     SceneObject& text_;

@@ -10,7 +10,7 @@ namespace QEL::inline UI {
 namespace {
 
 constexpr int kColumns = 3, kRows = 2;
-constexpr float2 kCard{158, 98}, kPitch = kCard + 4.0f;
+constexpr float2 kCard{158, 104}, kPitch = kCard + 4.0f;
 
 ShopItem& AddOfferCard(SceneObject& body, float2 corner) {
     SceneObject& well = AddInset(body, At(corner.x, corner.y, kCard.x, kCard.y));
@@ -26,24 +26,24 @@ ShopItem& AddOfferCard(SceneObject& body, float2 corner) {
     view.priceText = &AddCoinLabel(card, At(37, 19, 66, 16));
     view.buyButton = &AddButton(
         card, At(105, 8, 48, 24), "购买", [&view] { view.OnButton(); }, ButtonStyle::Primary);
-    view.descText = &AddLabel(card, At(6, 39, 146, 56), "", Anchor::kTopLeft, Theme::kTan);
+    view.descText = &AddLabel(card, At(6, 39, 146, 62), "", Anchor::kTopLeft, Theme::kTan);
     return view;
 }
 
 } // namespace
 
 ShopUI& BuildShopPanel(SceneObject& parent) {
-    const auto window = AddWindow<ShopUI>(parent, "shop", "商店", {482, 230});
+    const auto window = AddWindow<ShopUI>(parent, "shop", "商店", {482, 242});
     ShopUI& shop = window.panel;
     shop.shopConfig = &LoadRes::Load<ShopConfigSO>("Config/Shop.asset");
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column)
             shop.shopItems.push_back(&AddOfferCard(window.body, float2(column, row) * kPitch));
 
-    AddPurse(window.body, At(2, 206, 110, 24));
-    AddLabel(window.body, At(120, 206, 110, 24), "每天黎明进新货", Anchor::kRight, Theme::kMuted);
-    shop.timeText = &AddLabel(window.body, At(244, 206, 116, 24), "", Anchor::kLeft, Theme::kMuted);
-    shop.rollButton = &AddButton(window.body, At(370, 206, 112, 24), "刷新", [&shop] { shop.OnRoll(); });
+    AddPurse(window.body, At(2, 218, 110, 24));
+    AddLabel(window.body, At(120, 218, 110, 24), "每天黎明进新货", Anchor::kRight, Theme::kMuted);
+    shop.timeText = &AddLabel(window.body, At(244, 218, 116, 24), "", Anchor::kLeft, Theme::kMuted);
+    shop.rollButton = &AddButton(window.body, At(370, 218, 112, 24), "刷新", [&shop] { shop.OnRoll(); });
     return shop;
 }
 
