@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         BuildBoxPanel(ui);
     });
     Testing::Spawn<MyMap>().objectTemplates = BuildingLights();
+    RegisterLogicClasses();
     Testing::ErrorOf([] { MapData::Init("fuzzed.tmj"); });
     return 0;
 }

@@ -15,7 +15,6 @@ struct Sandbox {
         PrepareEnvironment();
         folder.CopyShippedAssets();
         QEL::RegisterDefinitionClasses(assets);
-        QEL::RegisterLogicClasses();
     }
 
     void Write(const std::string& key, const std::uint8_t* data, std::size_t size) const {

@@ -47,26 +47,40 @@ TEST(Lifetime, ASecondGameInOneProcessStartsClean) {
     }
 }
 
-TEST(Lifetime, AMapOfAnotherSizeLoadsAndPlays) {
-    constexpr int2 kSize{57, 31};
+/// A game on bare grass with water all round, and a wall down most of column 30.
+Options OnAnIsland(const ScratchFolder& assets, int2 size) {
     std::vector<int> ground, obstacles;
-    for (int y = kSize.y - 1; y >= 0; --y) {
-        for (int x = 0; x < kSize.x; ++x) {
-            ground.push_back(x == 0 || y == 0 || x == kSize.x - 1 || y == kSize.y - 1 ? 2 : 1);
+    for (int y = size.y - 1; y >= 0; --y) {
+        for (int x = 0; x < size.x; ++x) {
+            ground.push_back(x == 0 || y == 0 || x == size.x - 1 || y == size.y - 1 ? 2 : 1);
             obstacles.push_back(x == 30 && y > 8 ? 3 : 0);
         }
     }
-    const ScratchFolder assets;
     assets.CopyShippedAssets();
     assets.Write("Config/Resources.asset", R"({"class": "SpawnResourceSettingSO"})");
-    assets.Write("Config/map0.tmj.txt",
-                 fmt::format(R"({{"width": {}, "height": {},
+    assets.Write("Config/map0.tmj.txt", fmt::format(R"({{"width": {}, "height": {},
         "layers": [{{"id": 1, "data": [{}]}}, {{"id": 3, "data": [{}]}}],
         "tilesets": [{{"tiles": [{{"id": 0, "image": "16px"}}, {{"id": 1, "image": "water"}}, {{"id": 2, "image": "wall"}}]}}]}})",
-                             kSize.x, kSize.y, fmt::join(ground, ","), fmt::join(obstacles, ",")));
+                                                    size.x, size.y, fmt::join(ground, ","), fmt::join(obstacles, ",")));
     Options options = SessionOptions();
     options.assets = assets.Path();
-    Session session(options);
+    return options;
+}
+
+TEST(Lifetime, OnAMapThatEndsBeforeTheUsualStartTheFarmerStartsAshore) {
+    const ScratchFolder assets;
+    Session session(OnAnIsland(assets, {7, 6}));
+    EXPECT_EQ(Session::Farmer().CurrentCell(), int2(5, 4));
+    EXPECT_TRUE(Session::WalkTo({2, 2}));
+
+    TimeManager::Instance()->dayTime = 1;
+    const AnimBufferManager& gateway = *GameManager::Instance()->animBufferManager;
+    EXPECT_TRUE(Session::PassUntil([&] { return gateway.GetEnemyCount() > 0; }, 20));
+}
+
+TEST(Lifetime, AMapOfAnotherSizeLoadsAndPlays) {
+    const ScratchFolder assets;
+    Session session(OnAnIsland(assets, {57, 31}));
 
     // From beyond column 40, and round the end of the wall.
     AnimBufferManager& gateway = *GameManager::Instance()->animBufferManager;

@@ -71,7 +71,7 @@ void App::Feed(const SDL_Event& event) {
 }
 
 void App::Step(float seconds) {
-    DebugDraw::Clear();
+    DebugDraw::Age(seconds);
     services_->accounts.Update();
     services_->input.Update(seconds);
     services_->stage.Advance(seconds);

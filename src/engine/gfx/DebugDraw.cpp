@@ -8,15 +8,16 @@ namespace {
 struct Segment {
     float2 from, to;
     Color color;
+    float secondsLeft;
 };
 
 std::vector<Segment> segments;
 
 } // namespace
 
-void Line(float2 from, float2 to, Color color) {
+void Line(float2 from, float2 to, Color color, float seconds) {
     if (shown)
-        segments.push_back({from, to, color});
+        segments.push_back({from, to, color, seconds});
 }
 
 void Box(Rect box, Color color) {
@@ -31,8 +32,10 @@ void Draw(QuadBatch& batch, float lineWidth) {
         batch.AddLine(segment.from, segment.to, lineWidth, segment.color);
 }
 
-void Clear() {
-    segments.clear();
+void Age(float seconds) {
+    for (Segment& segment : segments)
+        segment.secondsLeft -= seconds;
+    std::erase_if(segments, [](const Segment& segment) { return segment.secondsLeft <= 0; });
 }
 
 } // namespace Engine::DebugDraw

@@ -1,6 +1,7 @@
 #include "game/combat/FlowFieldPathfinding.h"
 
 #include "engine/core/Log.h"
+#include "engine/gfx/DebugDraw.h"
 #include "game/combat/Components.h"
 #include "game/map/MapData.h"
 #include "game/services/Settings.h"
@@ -32,6 +33,15 @@ bool IsBlocked(int2 cell) {
     return !tile || tile->areaType == AreaType::NotWalkable;
 }
 
+/// A needle for a step, a green box for the target and a red one for an obstacle.
+void DrawCell(float2 center, std::uint8_t value) {
+    constexpr float kReach = 0.4f;
+    if (IsStep(value))
+        DebugDraw::Line(center, center + float2(kSteps[value]) * kReach);
+    else if (value != WALK_FLAG)
+        DebugDraw::Box({center - kReach, float2(2 * kReach)}, Color::Hex(value == TARGET_FLAG ? 0x00ff00 : 0xff0000));
+}
+
 } // namespace
 
 void FlowFieldPathfinding::OnCreate() {
@@ -39,6 +49,12 @@ void FlowFieldPathfinding::OnCreate() {
     Listen(EventHandler::ResSpawnDoneEvent, [this] { Start(Init()); });
     Listen(EventHandler::AddTileEvent, [this](MyTiled& tile) { OnTileChanged(tile, UpdateObstacleType::Add); });
     Listen(EventHandler::RemoveTileEvent, [this](MyTiled& tile) { OnTileChanged(tile, UpdateObstacleType::Remove); });
+}
+
+void FlowFieldPathfinding::OnLateFrame() {
+    if (const Field* field = debug ? world_.TryGet<Field>(mainPlayer) : nullptr)
+        for (int i = 0; i < std::ssize(*field); ++i)
+            DrawCell(debugOffset + float2(GetX(i), GetY(i)), (*field)[i].value);
 }
 
 Routine FlowFieldPathfinding::Init() {

@@ -23,6 +23,10 @@ public:
     Entity mainPlayer;
     int2 mainPlayerCurrent{}, mainPlayerLast{};
 
+    /// Shows the player's field among the debug lines, shifted by `debugOffset`.
+    bool debug = false;
+    float2 debugOffset{};
+
     bool IsInit() const { return isInit_; }
 
     void SetMainPlayer(int2 pos);
@@ -49,6 +53,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnLateFrame() override;
     Routine Init();
     void OnTileChanged(const MyTiled& tile, UpdateObstacleType type);
     void InitObstacleGrid(DynamicBuffer<Direction>& buffer, int2 destination);

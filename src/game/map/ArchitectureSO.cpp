@@ -11,7 +11,6 @@
 namespace QEL::inline Definitions {
 
 void BuildAreaBlock::Read(const Json& json) {
-    constexpr std::string_view kAreaNames[] = {"Walkable", "NotWalkable"};
     constexpr int kMaxReach = 64;
 
     if (json.Has("sprite"))
@@ -20,7 +19,7 @@ void BuildAreaBlock::Read(const Json& json) {
     if (glm::clamp(pos, -kMaxReach, kMaxReach) != pos)
         json["pos"].Fail("is too far from the origin");
     json.Read("render", render);
-    json.Read("areaType", areaType, kAreaNames);
+    json.Read("areaType", areaType, kAreaTypeNames);
     json.Read("logic", logic);
 }
 

@@ -23,14 +23,12 @@ struct BuildAreaBlock {
     void Read(const Json& json);
 };
 
-/// A name from `MyMap::objectTemplates`, resolved by whoever places the object.
-using ObjectTemplateName = std::string;
-
 class ArchitectureSO : public ItemSO {
 public:
     int hp = 100;
     std::vector<BuildAreaBlock> buildShowConfig;
-    ObjectTemplateName go;
+    /// A name in `MyMap::objectTemplates`, for a logic that places an object.
+    std::string go;
 
     void Read(const Json& json) override;
 

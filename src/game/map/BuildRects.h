@@ -3,7 +3,6 @@
 
 #include "game/map/BuildIcon.h"
 #include "game/shell/ControlStates.h"
-#include "game/ui/HotSlotScript.h"
 
 #include <span>
 
@@ -19,7 +18,7 @@ class ArchitectureSO;
 namespace QEL::inline Architecture {
 
 /// Its own object carries the confirm button, and moves to the player's cell.
-class BuildRects : public SceneSingleton<BuildRects>, public IBuildGrid, public IBuildPreview {
+class BuildRects : public SceneSingleton<BuildRects>, public IBuildPreview {
 public:
     enum class BuildStatus { Succeeded, Fail };
     using BuildHandle = std::function<void(std::span<const int2> cells)>;
@@ -43,7 +42,6 @@ public:
     void Show(ArchitectureSO& so, int2 pos, BuildHandle handle) { Show(so, pos, pos, std::move(handle)); }
     /// Previews one at every cell of the rectangle, both corners included.
     void Show(ArchitectureSO& so, int2 min, int2 max, BuildHandle handle);
-    /// Ends the preview and build mode.
     void Hide() override;
     /// Builds. Build mode lasts until the stock has run out.
     void OnOk();

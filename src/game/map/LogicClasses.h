@@ -12,7 +12,7 @@ using Factory = std::unique_ptr<ILogicBase> (*)(ArchitectureSO&);
 /// Names match with or without the ending "Logic".
 void Register(std::string_view name, Factory factory);
 
-/// Empties the table, which otherwise lasts as long as the process.
+/// The table ends with the map.
 void Clear();
 /// Null for a name that is not in the table.
 std::unique_ptr<ILogicBase> Create(std::string_view name, ArchitectureSO& so);

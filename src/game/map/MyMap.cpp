@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "game/map/ArchitectureSO.h"
+#include "game/map/LogicClasses.h"
 #include "game/map/UpdateTileColliders.h"
 #include "game/services/EventHandler.h"
 #include "game/shell/GameManager.h"
@@ -74,6 +75,11 @@ void MyMap::DAll() {
     for (SceneObject* object : std::exchange(debugList, {}))
         if (object)
             object->Destroy();
+}
+
+void MyMap::OnDestroy() {
+    MapData::Clear();
+    LogicClasses::Clear();
 }
 
 } // namespace QEL::inline Map

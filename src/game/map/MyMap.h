@@ -1,5 +1,4 @@
-// The one door through which the map changes during play: it keeps the picture, the colliders and the listeners in
-// step.
+// The one door through which the map changes in play, so that its picture, colliders and listeners keep in step.
 #pragma once
 
 #include "game/map/MapData.h"
@@ -11,6 +10,8 @@ class ArchitectureSO;
 
 namespace QEL::inline Map {
 
+using ObjectTemplates = std::map<std::string, ObjectTemplate, std::less<>>;
+
 /// Whatever draws the map.
 class IMapView {
 public:
@@ -21,11 +22,11 @@ protected:
 };
 
 /// Objects that belong to the map (a house's light, a skill's projectile) hang under this one.
-/// The store is emptied when it is destroyed.
+/// The store and the table of logic classes are emptied when it is destroyed.
 class MyMap : public SceneSingleton<MyMap> {
 public:
     /// Named templates for the `go` field of building definitions.
-    std::map<std::string, ObjectTemplate, std::less<>> objectTemplates;
+    ObjectTemplates objectTemplates;
     std::vector<Handle<SceneObject>> debugList;
 
     bool CanPlace(const ArchitectureSO& so, int2 pos) const;
@@ -53,7 +54,7 @@ public:
     void DAll();
 
 private:
-    void OnDestroy() override { MapData::Clear(); }
+    void OnDestroy() override;
 };
 
 } // namespace QEL::inline Map

@@ -36,8 +36,9 @@ void UpdateTileColliders::UpdateCollider() {
 }
 
 void UpdateTileColliders::DebugObstacleBox(std::span<const float2> points) {
+    constexpr float kSeconds = 0.3f;
     for (std::size_t i = 1; i < points.size(); ++i)
-        DebugDraw::Line(points[i - 1], points[i], {1, 0, 0, 1});
+        DebugDraw::Line(points[i - 1], points[i], Color::Hex(0xff0000), kSeconds);
 }
 
 void UpdateTileColliders::OnCreate() {

@@ -7,6 +7,7 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "game/services/Cells.h"
 #include "game/services/LoadRes.h"
+#include "game/services/Settings.h"
 #include "game/shell/Lights.h"
 #include "game/shell/SceneTeleport.h"
 
@@ -39,12 +40,20 @@ ObjectTemplate NightLight(float3 position, float radius, Color color = Light2D::
 
 } // namespace
 
+int2 StartingCell() {
+    using Places::kStart;
+    if (MapData::CheckPos(kStart) && !MapData::IsWater(kStart))
+        return kStart;
+    const std::vector<int2> free = MapData::GetAllPlanPos({0, 0}, Settings::mapSize - 1);
+    return free.empty() ? kStart : std::ranges::min(free, {}, [](int2 cell) { return Distance2D(cell, kStart); });
+}
+
 void BuildPortals(SceneObject& parent) {
     BuildPortal(parent, Places::kHomePortal, SceneName::Pasture, Places::kMeadowArrival);
     BuildPortal(parent, Places::kMeadowPortal, SceneName::Map0, Places::kHomeArrival);
 }
 
-std::map<std::string, ObjectTemplate, std::less<>> BuildingLights() {
+ObjectTemplates BuildingLights() {
     constexpr float3 kOnAPost{-1, -0.6f, 0};
     return {
         {"HouseLight", NightLight({0, -0.5f, 0}, 5.5f)},

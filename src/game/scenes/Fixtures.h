@@ -2,9 +2,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
-#include "game/services/Prelude.h"
-
-#include <map>
+#include "game/map/MyMap.h"
 
 namespace QEL {
 
@@ -15,9 +13,12 @@ constexpr int2 kHomePortal{25, 17}, kHomeArrival{23, 17};
 constexpr int2 kMeadowPortal{27, 24}, kMeadowArrival{29, 24};
 } // namespace Places
 
+/// `Places::kStart`, or the nearest free cell where the loaded map has no land there.
+int2 StartingCell();
+
 void BuildPortals(SceneObject& parent);
 
 /// The templates that the `go` field of a building's definition may name.
-std::map<std::string, ObjectTemplate, std::less<>> BuildingLights();
+ObjectTemplates BuildingLights();
 
 } // namespace QEL

@@ -9,7 +9,6 @@ namespace QEL {
 
 void InstallGame() {
     RegisterDefinitionClasses(AssetStore::Get());
-    RegisterLogicClasses();
 
     Stage& stage = Stage::Get();
     stage.RegisterScene("Login", [](SceneObject& scene) {

@@ -8,6 +8,7 @@ class AssetStore;
 namespace QEL {
 
 void RegisterDefinitionClasses(Engine::AssetStore& store);
+/// For each map anew.
 void RegisterLogicClasses();
 
 /// Makes the game's classes and scenes known to the running application, and loads the login scene.

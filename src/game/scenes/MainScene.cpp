@@ -17,8 +17,10 @@
 #include "game/player/MapItemManager.h"
 #include "game/render/Renderers.h"
 #include "game/scenes/Fixtures.h"
+#include "game/scenes/Game.h"
 #include "game/scenes/PlayerInput.h"
 #include "game/services/EffectManager.h"
+#include "game/services/EventHandler.h"
 #include "game/services/FrameRateController.h"
 #include "game/services/LoadRes.h"
 #include "game/services/SoundManager.h"
@@ -53,6 +55,7 @@ void AddServices(SceneObject& services) {
 }
 
 void AddIsland(SceneObject& island, GameManager& game) {
+    RegisterLogicClasses();
     island.Add<MyMap>().objectTemplates = BuildingLights();
     island.Add<DynamicLogicManager>();
     island.Add<SpawnResource>(LoadRes::Load<SpawnResourceSettingSO>("Config/Resources.asset"));
@@ -107,6 +110,7 @@ void BuildMainScene(SceneObject& scene) {
     AddIsland(root.AddChild("Island"), game);
 
     MyPlayer& player = BuildPlayer(root, Utils::CellToWorld(Places::kStart));
+    player.Listen(EventHandler::MapLoadDoneEvent, [&player] { player.SetWPos(Utils::CellToWorld(StartingCell())); });
     game.shake = AddCamera(player.Object());
     game.updateTileColliders = root.AddChild("TileColliders").Add<UpdateTileColliders>();
     root.Add<PlayerInput>(player, *InputManager::Instance());

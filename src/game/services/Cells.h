@@ -4,6 +4,7 @@
 #include "game/services/Prelude.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace QEL::inline Config::GameConfig {
 
@@ -18,6 +19,7 @@ namespace QEL::inline Map {
 /// The layer ids of the map file.
 enum class MapLayerEnum { Base = 1, Floor, Obstacle, WallTop, Object };
 enum class AreaType { Walkable, NotWalkable };
+constexpr std::string_view kAreaTypeNames[] = {"Walkable", "NotWalkable"};
 
 } // namespace QEL::inline Map
 

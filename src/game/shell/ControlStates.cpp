@@ -8,7 +8,7 @@ namespace QEL::inline State::inline ControlState {
 void BuildState::Enter() {
     Log::Info("进入建造模式");
     ui_->SetActive(false);
-    Locate<IBuildGrid>()->ShowGrid();
+    Locate<IBuildPreview>()->ShowGrid();
     GameManager::Instance()->Pause();
 }
 

@@ -2,39 +2,37 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
-#include "game/services/Prelude.h"
+#include "game/shell/IControlState.h"
 
 namespace QEL::inline State {
 
-/// Positions are in the world.
-class StateBase {
+/// Does nothing, so that a state overrides only what concerns it.
+class StateBase : public IControlState {
 public:
-    virtual ~StateBase() = default;
+    void Enter() override {}
+    void Tick() override {}
+    void Exit() override {}
+    void Destroy() override {}
 
-    virtual void Enter() {}
-    virtual void Tick() {}
-    virtual void Exit() {}
-    virtual void Destroy() {}
-
-    virtual void OnMouseDown(float3 /*pos*/) {}
-    virtual void OnMouseUp(float3 /*pos*/) {}
-    virtual void OnMouseDrag(float3 /*pos*/) {}
-    virtual void OnRightClick(float3 /*pos*/) {}
+    void OnMouseDown(float3) override {}
+    void OnMouseUp(float3) override {}
+    void OnMouseDrag(float3) override {}
+    void OnRightClick(float3) override {}
 };
 
 } // namespace QEL::inline State
 
 namespace QEL::inline Interface {
 
-using IControlState = StateBase;
-
-/// The build preview, as far as build mode needs to know it.
-class IBuildGrid {
+/// The build preview, for the folders that come before `map/`.
+class IBuildPreview {
 public:
     virtual void ShowGrid() = 0;
+    /// Ends the preview and build mode.
+    virtual void Hide() = 0;
 
 protected:
-    virtual ~IBuildGrid() = default;
+    virtual ~IBuildPreview() = default;
 };
 
 } // namespace QEL::inline Interface

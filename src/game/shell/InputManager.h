@@ -7,7 +7,7 @@
 
 namespace QEL::inline Manager {
 
-class InputManager : public SceneSingleton<InputManager> {
+class InputManager : public SceneSingleton<InputManager>, public IOnMouseUp {
 public:
     BuildState buildState;
     NormalState normalState;
@@ -27,7 +27,7 @@ public:
 
     void OnMouseDown(float3 pos) { currentState_->OnMouseDown(pos); }
     void OnMouseDrag(float3 pos) { currentState_->OnMouseDrag(pos); }
-    void OnMouseUp(float3 pos);
+    void OnMouseUp(float3 pos) override;
     Subscription AddListenerOnMouseUp(std::function<void(float3)> handler);
 
 private:

@@ -1,6 +1,7 @@
 #include "game/ui/HotSlotScript.h"
 
 #include "game/items/IRestrictedItem.h"
+#include "game/shell/ControlStates.h"
 #include "game/ui/Hud1UI.h"
 #include "game/ui/UIManager.h"
 

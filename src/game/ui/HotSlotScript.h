@@ -3,20 +3,6 @@
 
 #include "game/ui/SlotScript.h"
 
-namespace QEL::inline Interface {
-
-/// The preview of build mode.
-class IBuildPreview {
-public:
-    /// Also leaves build mode.
-    virtual void Hide() = 0;
-
-protected:
-    virtual ~IBuildPreview() = default;
-};
-
-} // namespace QEL::inline Interface
-
 namespace QEL::inline Inventory {
 
 class HotSlotScript : public SlotScript {

@@ -53,6 +53,17 @@ TEST(BinaryHeap, AlwaysGivesTheSmallestKey) {
     }
 }
 
+TEST(BinaryHeap, KeepsKeysThatAMoveEmpties) {
+    BinaryHeap<std::string, int> heap(3, "", "z");
+    heap.Enqueue(1, "a");
+    heap.Enqueue(3, "c");
+    heap.Enqueue(2, "b"); // last, and the smaller child of the root
+    EXPECT_EQ(heap.Dequeue(), 1);
+    heap.Enqueue(0, "a");
+    for (const int expected : {0, 2, 3})
+        EXPECT_EQ(heap.Dequeue(), expected);
+}
+
 TEST(BinaryHeap, RefusesWhatItCannotDoAndLosesNothing) {
     BinaryHeap<int, char> heap(2, 0, 100);
     EXPECT_THAT(ErrorOf([&] { heap.Enqueue('x', -1); }), HasSubstr("infimum"));

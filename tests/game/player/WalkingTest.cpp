@@ -28,6 +28,21 @@ TEST_F(WalkingTest, TheMarkerStaysOnTheFacedCell) {
     EXPECT_LT(Distance2D(marker.Position(), player.FacedCell()), 1e-4f);
 }
 
+TEST_F(WalkingTest, APartOfABuildingTakesTheColliderOfItsOriginOrNoneWithoutIt) {
+    ArchitectureSO bench;
+    bench.buildShowConfig = {{.sprite = "wall", .areaType = AreaType::NotWalkable}, {.pos = {1, 0}}};
+    ASSERT_TRUE(MyMap::Instance()->Place(bench, {3, 5}, false));
+    const auto toTheLeft = [](const UpdateTileColliders::ColliderRound& round) {
+        return round.direction == int2(-1, 0) && round.layer == MapLayerEnum::Obstacle;
+    };
+    const Collider& collider = *std::ranges::find_if(Locate<UpdateTileColliders>()->Rounds(), toTheLeft)->collider;
+    EXPECT_TRUE(collider.IsLive() && !collider.isTrigger);
+    EXPECT_EQ(float2(collider.Object().Position()), float2(3, 5));
+
+    MyMap::Instance()->RemoveTiled(MapLayerEnum::Obstacle, {3, 5});
+    EXPECT_FALSE(collider.IsLive());
+}
+
 TEST_F(WalkingTest, SlidesAlongAWallWithoutABump) {
     for (int x = 3; x < 15; ++x)
         Put(kWall, {x, 6});

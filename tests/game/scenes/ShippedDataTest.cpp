@@ -2,6 +2,8 @@
 // Loading alone proves that every key, icon and tile picture exists.
 #include "engine/assets/AssetStore.h"
 #include "engine/gfx/SpriteAtlas.h"
+#include "game/features/skills/SkillBuffSO.h"
+#include "game/features/storage/HouseLogic.h"
 #include "game/items/AnimMapSO.h"
 #include "game/items/AnimalSO.h"
 #include "game/items/EquipSO.h"
@@ -12,9 +14,13 @@
 #include "game/items/ShopConfigSO.h"
 #include "game/items/StaticData.h"
 #include "game/map/ArchitectureMap.h"
+#include "game/map/LogicClasses.h"
 #include "game/map/SpawnResourceSettingSO.h"
+#include "game/scenes/Fixtures.h"
 #include "game/scenes/Game.h"
+#include "game/scenes/MainScene.h"
 #include "support/Environment.h"
+#include "support/Frames.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +102,7 @@ TEST_F(ShippedData, IdsAndTitlesAreUniqueAndEveryItemCanBeDrawnAsADrop) {
         EXPECT_FALSE(item->GetDesc().empty()) << item->Key();
         if (!IsFixture(*item)) {
             EXPECT_EQ(rectangles[item->id], item->MyIcon().Uv()) << item->Key();
+            EXPECT_TRUE((item->id >= 1 && item->id <= 81) || (item->id >= 613 && item->id <= 641)) << item->Key();
         }
     }
 }
@@ -204,6 +211,39 @@ TEST_F(ShippedData, EveryPictureWithAnOutlineStandsForABuildingThatBlocks) {
         const BuildAreaBlock origin = building->GetBuildAreaBlock({0, 0});
         EXPECT_EQ(origin.areaType, AreaType::NotWalkable) << tile.name;
         EXPECT_TRUE(origin.sprite.empty() || origin.sprite == tile.name) << tile.name;
+    }
+}
+
+TEST_F(ShippedData, EveryLogicObjectTemplateAndPoolThatIsNamedExists) {
+    const Stage stage;
+    Testing::Spawn<MyMap>(); // takes the table with it
+    RegisterLogicClasses();
+    for (ArchitectureSO* building : All<ArchitectureSO>()) {
+        SCOPED_TRACE(building->Key());
+        bool placesObject = false;
+        for (const BuildAreaBlock& block : building->buildShowConfig) {
+            // An unknown name would silently leave the building without behaviour.
+            const std::unique_ptr<ILogicBase> logic = LogicClasses::Create(block.logic, *building);
+            EXPECT_EQ(logic == nullptr, block.logic.empty()) << block.logic;
+            placesObject = placesObject || dynamic_cast<HouseLogic*>(logic.get());
+        }
+        if (placesObject || !building->go.empty()) {
+            EXPECT_TRUE(BuildingLights().contains(building->go)) << building->go;
+        }
+    }
+    for (const SkillBuffSO* card : All<SkillBuffSO>()) {
+        if (!card->goPoolKey.empty()) {
+            EXPECT_EQ(std::ranges::count(PoolTable(), card->goPoolKey, &PoolManager::Pool::key), 1) << card->Key();
+        }
+    }
+}
+
+TEST_F(ShippedData, WhatGrowsBackIsOneCellWithAPictureOfItsOwn) {
+    // A spawner knows its resource by the picture of the tile that was removed.
+    std::set<std::string> pictures;
+    for (const SpawnResourceConfig& config : Table<SpawnResourceSettingSO>("Resources").spawnDatas) {
+        ASSERT_EQ(config.resSO->buildShowConfig.size(), 1u) << config.resSO->Key();
+        EXPECT_TRUE(pictures.insert(config.resSO->buildShowConfig[0].sprite).second) << config.resSO->Key();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/services/Cells.h"
 #include "game/services/Chance.h"
 #include "game/services/EffectManager.h"
+#include "game/services/EventHandler.h"
 #include "support/Environment.h"
 #include "support/Frames.h"
 
@@ -19,6 +20,19 @@ TEST(SceneSingleton, IsTheOldestThatLives) {
     EXPECT_EQ(EffectManager::Instance(), &first);
     first.Object().Destroy();
     EXPECT_EQ(EffectManager::Instance(), &second);
+}
+
+TEST(EventHandler, ASubscriberIsNotCalledOnceDestroyedEvenInTheSameRaise) {
+    Stage stage;
+    auto &first = Spawn<EffectManager>(), &second = Spawn<EffectManager>();
+    std::string calls;
+    first.Listen(EventHandler::DayEvent, [&] {
+        calls += "1";
+        second.Object().Destroy();
+    });
+    second.Listen(EventHandler::DayEvent, [&] { calls += "2"; });
+    EventHandler::CallDayEvent();
+    EXPECT_EQ(calls, "1");
 }
 
 TEST(PoolManager, AnObjectReleasedTwiceIsHandedOutOnce) {

@@ -1,3 +1,6 @@
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/DebugDraw.h"
+#include "game/combat/FlowFieldPathfinding.h"
 #include "game/services/EventHandler.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SaveLoadManager.h"
@@ -73,6 +76,22 @@ TEST_F(Shell, ASceneSwitchRunsItsStepsInOrderAndIgnoresASecondRequest) {
     EXPECT_FALSE(Stage::Get().IsSceneLoaded("Main"));
     EXPECT_EQ(Farmer().CurrentCell(), int2(29, 24));
     EXPECT_EQ(Farmer().GetCoin(), 100);
+}
+
+TEST_F(Shell, ThePlayersFlowFieldCanBeShownAmongTheDebugLines) {
+    const auto targetIsFramed = [&] {
+        app.Step(kFrame);
+        const Image frame = app.Capture();
+        const float2 edge = Camera::Main()->WorldToScreen(float2(Farmer().CurrentCell()) + float2(0.4f, 0));
+        return std::ranges::any_of(std::array{-1, 0, 1}, [&](int dx) {
+            return frame.At(int2(edge) + int2(dx, 0)) == Pixel{0, 255, 0, 255};
+        });
+    };
+    DebugDraw::shown = FlowFieldPathfinding::Instance()->debug = true;
+    EXPECT_TRUE(targetIsFramed());
+    FlowFieldPathfinding::Instance()->debug = false;
+    EXPECT_FALSE(targetIsFramed());
+    DebugDraw::shown = false;
 }
 
 TEST_F(Shell, PressesAreToldApartByTheirLength) {

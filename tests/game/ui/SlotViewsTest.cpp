@@ -2,6 +2,7 @@
 #include "game/items/ItemClasses.h"
 #include "game/items/ItemKinds.h"
 #include "game/items/Samples.h"
+#include "game/shell/ControlStates.h"
 #include "game/ui/AutoCraftSlotScript.h"
 #include "game/ui/EquipSlotScript.h"
 #include "game/ui/FilterShowSlotScript.h"
@@ -145,6 +146,7 @@ TEST_F(SlotViewsTest, AMachineTakesOnlyItsOwnKindAndGivesUpOnlyWhatFits) {
 TEST_F(SlotViewsTest, TheHotBarUsesItemsAndItsMirrorActsForIt) {
     struct Preview : Component, IBuildPreview {
         int hides = 0;
+        void ShowGrid() override {}
         void Hide() override { ++hides; }
     };
     const auto& preview = Spawn<Preview>();

@@ -51,7 +51,8 @@ public:
             data_[hole] = std::move(data_[child]);
             hole = child;
         }
-        Climb(hole, std::move(data_[size_]));
+        if (hole != size_) // or the last element has moved up already
+            Climb(hole, std::move(data_[size_]));
         data_[size_--].key = supremum_;
         return result;
     }

@@ -6,9 +6,8 @@
 namespace QEL::inline Map {
 
 void TileSO::Read(const Json& json) {
-    constexpr std::string_view kAreaNames[] = {"Walkable", "NotWalkable"};
     json.Read("range", range);
-    json.Read("areaType", areaType, kAreaNames);
+    json.Read("areaType", areaType, kAreaTypeNames);
 }
 
 void AnimatedTileSO::Read(const Json& json) {
