@@ -68,7 +68,7 @@ TEST_F(Building, ADraggedPreviewIsBuiltWhereItIsGreenAndTheItemLeadsOutAgain) {
     Shoot("build_preview");
     EXPECT_EQ(Frames(), int2(5, 1));
     TapOn("建造");
-    EXPECT_EQ(Frames(), int2(0));
+    EXPECT_EQ(Frames(), int2(5, 1));
     TapOn("建造");
     EXPECT_EQ(walls.MyCount(), 4);
     EXPECT_EQ(PictureAt(2, 1), "wall");

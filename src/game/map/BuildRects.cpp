@@ -46,8 +46,6 @@ void BuildRects::OnOk() {
     buildHandle_(placePos_);
     if (!so_->IsInStock())
         Hide();
-    else if (!placePos_.empty())
-        ClearBuildIcon(); // all that was green now stands there
 }
 
 void BuildRects::DrawLine(std::vector<float3> corners) {

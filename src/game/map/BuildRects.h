@@ -43,7 +43,7 @@ public:
     /// Previews one at every cell of the rectangle, both corners included.
     void Show(ArchitectureSO& so, int2 min, int2 max, BuildHandle handle);
     void Hide() override;
-    /// Builds. Build mode lasts until the stock has run out.
+    /// Builds. The preview stays, and can be confirmed again, until the stock has run out.
     void OnOk();
 
     void DrawLine(std::vector<float3> corners);
