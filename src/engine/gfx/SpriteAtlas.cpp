@@ -74,7 +74,7 @@ int2 Pack(std::vector<stbrp_rect>& boxes, const std::string& key) {
         std::vector<stbrp_node> nodes(side);
         stbrp_context packer;
         stbrp_init_target(&packer, side, side, nodes.data(), side);
-        if (!stbrp_pack_rects(&packer, boxes.data(), int(boxes.size())))
+        if (!boxes.empty() && !stbrp_pack_rects(&packer, boxes.data(), int(boxes.size())))
             continue;
         int2 used{1};
         for (const stbrp_rect& box : boxes)
