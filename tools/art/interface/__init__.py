@@ -2,12 +2,12 @@
 
 from pixels import Atlas, save
 
-from . import controls, digits, frames, marks, stats, symbols, window_icon
+from . import controls, digits, frames, hints, marks, stats, symbols, window_icon
 
 
 def build():
     atlas = Atlas("Sprite/Interface.spriteatlasv2", "Sprite/Interface")
-    for theme in (frames, controls, symbols, marks):
+    for theme in (frames, controls, symbols, hints, marks):
         theme.add_to(atlas)
     atlas.write()
 
