@@ -12,8 +12,6 @@ namespace Engine {
 
 struct Account {
     std::string unionId, name;
-    /// A secret.
-    std::string accessToken;
 };
 
 struct AccountReply {

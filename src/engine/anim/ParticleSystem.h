@@ -33,7 +33,6 @@ public:
     void SetFrames(std::vector<const Sprite*> frames) { emitter_.frames = std::move(frames); }
     /// Moves on by that many seconds at once.
     void Simulate(float seconds);
-    std::size_t ParticleCount() const { return particles_.size(); }
 
     void Draw(QuadBatch& batch) override;
 

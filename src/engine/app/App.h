@@ -22,8 +22,6 @@ public:
     /// Until the window is closed or the game asks to quit, or for the frames that the options ask for.
     void Run();
 
-    /// The event takes effect in the next step.
-    void Feed(const SDL_Event& event);
     /// Input and everything that the stage does in one frame.
     void Step(float seconds = kFrameSeconds);
     /// Has no effect on the game, so it may be left out.
@@ -37,6 +35,8 @@ public:
 private:
     struct Services;
 
+    /// The event takes effect in the next step.
+    void Feed(const SDL_Event& event);
     void RunFrame(float seconds);
     void RunInRealTime();
     void MeasureScreen();

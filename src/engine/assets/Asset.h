@@ -26,13 +26,6 @@ class Definition : public Asset {
 public:
     /// Definitions may refer to one another in circles, so one that is referred to may not have been read yet.
     virtual void Read(const Json& json) = 0;
-
-    /// As its file gives it; empty for a definition made in code.
-    const std::string& ClassName() const { return className_; }
-
-private:
-    friend class AssetStore;
-    std::string className_;
 };
 
 } // namespace Engine

@@ -69,7 +69,6 @@ Asset& AssetStore::LoadDefinition(const std::string& key) {
 
     // Stored before it is read, which is what ends a circle of references.
     auto& definition = static_cast<Definition&>(Adopt(key, make->second()));
-    definition.className_ = name;
     try {
         definition.Read(json);
     } catch (const Error&) {

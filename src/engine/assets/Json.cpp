@@ -13,6 +13,8 @@ namespace Engine {
 using Value = nlohmann::ordered_json;
 
 struct Json::Document {
+    explicit Document(std::string name) : file(std::move(name)) {}
+
     std::string file;
     Value root;
 };
@@ -21,19 +23,18 @@ Json::Json(std::shared_ptr<const Document> document, const Value& value, std::st
     : document_(std::move(document)), value_(&value), path_(std::move(path)) {}
 
 Json Json::Parse(std::string_view text, std::string file) {
+    const auto document = std::make_shared<Document>(std::move(file));
     // Copying a value recurses, so nesting without limit could overflow the stack.
     constexpr int kMaxDepth = 64;
     const auto limitDepth = [&](int depth, Value::parse_event_t, Value&) {
-        return depth <= kMaxDepth ? true : throw Error("{}: nested too deeply", file);
+        return depth <= kMaxDepth ? true : throw Error("{}: nested too deeply", document->file);
     };
-    auto document = std::make_shared<Document>();
     try {
         document->root = Value::parse(text, limitDepth);
     } catch (const Value::exception& error) {
         const std::string_view reason = error.what();
-        throw Error("{}: not valid JSON: {}", file, reason.substr(reason.find(']') + 2));
+        throw Error("{}: not valid JSON: {}", document->file, reason.substr(reason.find(']') + 2));
     }
-    document->file = std::move(file);
     return {document, document->root, ""};
 }
 

@@ -71,18 +71,10 @@ void Audio::PlayOnce(const AudioClip& clip) {
     nextOneShot_ = (nextOneShot_ + 1) % kOneShots;
 }
 
-const AudioClip* Audio::Music() const {
-    return PlayingOn(kMusicChannel);
-}
-
-const AudioClip* Audio::Loop() const {
-    return PlayingOn(kLoopChannel);
-}
-
 int Audio::CountPlaying(const AudioClip& clip) const {
     int count = 0;
-    for (int i = 0; i < kOneShots; ++i)
-        count += PlayingOn(kFirstOneShot + i) == &clip;
+    for (int channel = 0; channel < int(voices_.size()); ++channel)
+        count += Mix_Playing(channel) && voices_[channel].clip == &clip;
     return count;
 }
 
@@ -94,10 +86,6 @@ void Audio::Play(int channel, const AudioClip& clip, int repeats) {
                    .alen = Uint32(clip.samples.size()),
                    .volume = MIX_MAX_VOLUME};
     Mix_PlayChannel(channel, &voice.chunk, repeats);
-}
-
-const AudioClip* Audio::PlayingOn(int channel) const {
-    return Mix_Playing(channel) ? voices_[channel].clip : nullptr;
 }
 
 } // namespace Engine

@@ -22,17 +22,13 @@ public:
     /// One-shots take a fixed number of voices in turn, so in a flurry the oldest gives way.
     void PlayOnce(const AudioClip& clip);
 
-    /// Null when there is none.
-    const AudioClip* Music() const;
-    const AudioClip* Loop() const;
-    /// How many one-shots of the clip are sounding.
+    /// How many voices are sounding the clip.
     int CountPlaying(const AudioClip& clip) const;
 
 private:
     struct Voice;
 
     void Play(int channel, const AudioClip& clip, int repeats);
-    const AudioClip* PlayingOn(int channel) const;
 
     std::vector<Voice> voices_; // by mixer channel
     int nextOneShot_ = 0;

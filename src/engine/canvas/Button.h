@@ -28,7 +28,6 @@ public:
 
 protected:
     bool Responds() const { return interactable && IsInteractable(); }
-    bool IsPressed() const { return pressed_; }
 
 private:
     bool pressed_ = false;

@@ -13,10 +13,6 @@ public:
     /// With a thumb, a strip of its width is kept free at the right edge.
     ScrollGrid(Placement where, float2 cell, float spacing, const Sprite* thumb = nullptr);
 
-    /// Units from the top of the first row.
-    float Scroll() const { return scroll_; }
-    void ScrollTo(float scroll) { scroll_ = scroll; }
-
     bool TakesDrag() const override { return overflow_ > 0; }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -30,7 +26,8 @@ private:
     float2 cell_;
     float spacing_;
     const Sprite* thumb_;
-    float scroll_ = 0, overflow_ = 0, scrollAtPress_ = 0;
+    float scroll_ = 0; // units from the top of the first row
+    float overflow_ = 0, scrollAtPress_ = 0;
 };
 
 } // namespace Engine

@@ -24,8 +24,6 @@ public:
 
     float Value() const { return value_; }
     void SetValue(float value);
-    float Min() const { return min_; }
-    float Max() const { return max_; }
     /// The value moves into the new range.
     void SetRange(float min, float max);
 

@@ -1,9 +1,8 @@
-// Named markers that add up the time spent in a piece of code. Main thread only.
+// Named markers that add up the time spent in a piece of code, to be read in a debugger. Main thread only.
 #pragma once
 
 #include <chrono>
 #include <string_view>
-#include <vector>
 
 namespace Engine {
 
@@ -28,25 +27,13 @@ public:
     };
 
     /// `name` must outlive the marker; it is a literal everywhere.
-    explicit ProfilerMarker(std::string_view name) : name_(name) { Registry().push_back(this); }
-    ~ProfilerMarker() { std::erase(Registry(), this); }
-    ProfilerMarker(const ProfilerMarker&) = delete;
-    ProfilerMarker& operator=(const ProfilerMarker&) = delete;
+    explicit ProfilerMarker(std::string_view name) : name_(name) {}
 
     Scope Sample() { return Scope(*this); }
 
     std::string_view Name() const { return name_; }
-    Clock::duration Total() const { return total_; }
-    long Samples() const { return samples_; }
-
-    static const std::vector<ProfilerMarker*>& All() { return Registry(); }
 
 private:
-    static std::vector<ProfilerMarker*>& Registry() {
-        static std::vector<ProfilerMarker*> markers;
-        return markers;
-    }
-
     std::string_view name_;
     Clock::duration total_{};
     long samples_ = 0;

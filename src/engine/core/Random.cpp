@@ -6,7 +6,7 @@ namespace Engine::Random {
 namespace {
 
 // The standard fixes this engine's output but not that of its distributions, so those are spelled out here.
-std::mt19937_64 generator; // NOLINT(cert-msc51-cpp): the application seeds it
+std::mt19937_64 generator; // the application seeds it
 
 } // namespace
 

@@ -30,11 +30,6 @@ protected:
         after_.push_back(IdOf<Other>());
     }
 
-    template <class Other>
-    void UpdateBefore() {
-        before_.push_back(IdOf<Other>());
-    }
-
     /// The jobs that it starts have ended when it returns.
     virtual void OnUpdate(World& world) = 0;
 
@@ -53,7 +48,7 @@ private:
     ProfilerMarker marker_;
     Id id_ = nullptr;
     std::vector<ComponentSet> required_;
-    std::vector<Id> after_, before_;
+    std::vector<Id> after_;
 };
 
 } // namespace Engine

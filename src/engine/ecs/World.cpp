@@ -30,9 +30,8 @@ std::vector<System*> World::SortSystems() const {
         waiting.push_back(system.get());
 
     const auto isFree = [&](const System* system) {
-        return std::ranges::none_of(waiting, [&](const System* other) {
-            return std::ranges::count(system->after_, other->id_) || std::ranges::count(other->before_, system->id_);
-        });
+        return std::ranges::none_of(
+            waiting, [&](const System* other) { return std::ranges::count(system->after_, other->id_) > 0; });
     };
     while (!waiting.empty()) {
         const auto next = std::ranges::find_if(waiting, isFree);

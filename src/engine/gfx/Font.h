@@ -1,6 +1,7 @@
 // An installed typeface, whose glyphs are rendered without smoothing into one texture as they are asked for.
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "engine/gfx/Texture.h"
 
 #include <unordered_map>
@@ -32,7 +33,10 @@ public:
 
     /// From the top of a line to its baseline, and to the top of the next line.
     static float Ascent(int size) { return float(size); }
-    static float LineHeight(int size) { return float(size + size / 6); }
+    static float LineHeight(int size) {
+        const int leading = size / 6; // whole pixels
+        return float(size + leading);
+    }
 
     const Texture& GetTexture() const { return texture_; }
 

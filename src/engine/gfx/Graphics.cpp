@@ -74,7 +74,7 @@ void Graphics::DrawFrame() {
         RenderTarget::BeginScreen(kBlack);
     }
 
-    SetView({{}, Screen::Size()}, Screen::Size());
+    SetView({{}, Screen::Size()});
     glBindSampler(kMainUnit, nearest_);
     BlendOver();
     DrawPassWith(DrawPass::Screen, plain_);
@@ -135,7 +135,7 @@ int2 Graphics::FramePicture(const Camera& camera) {
 
 void Graphics::DrawLightMap(int2 pictureSize) {
     lightMap_.Begin(pictureSize / kLightMapCoarseness, kNoLight);
-    SetView(uniforms_.picture, pictureSize / kLightMapCoarseness);
+    SetView(uniforms_.picture);
     glBindSampler(kMainUnit, linear_);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR); // pools that meet grow brighter, but never burn out
@@ -146,7 +146,7 @@ void Graphics::DrawLightMap(int2 pictureSize) {
 
 void Graphics::DrawPicture(int2 size, Color background) {
     picture_.Begin(size, background);
-    SetView(uniforms_.picture, size);
+    SetView(uniforms_.picture);
     lightMap_.BindColor(kLightMapUnit);
     glBindSampler(kMainUnit, nearest_);
     BlendOver();
@@ -158,7 +158,7 @@ void Graphics::DrawPicture(int2 size, Color background) {
 
 void Graphics::DrawOverPicture(const Camera& camera) {
     RenderTarget::BeginScreen(kBlack);
-    SetView(camera.View(), Screen::Size());
+    SetView(camera.View());
     picture_.BindColor(kMainUnit);
     picture_.BindDepth(kDepthUnit);
     glBindSampler(kMainUnit, linear_);
@@ -183,14 +183,13 @@ void Graphics::DrawPassWith(DrawPass pass, const Shader& quadShader) {
     FlushQuads();
 }
 
-void Graphics::SetView(Rect view, int2 targetSize) {
+void Graphics::SetView(Rect view) {
     uniforms_.view = view;
     uniformBuffer_.SetRecord(uniforms_);
-    targetSize_ = targetSize;
 }
 
 void Graphics::FlushQuads() {
-    painter_.Flush(batch_, *quadShader_, uniforms_.view, targetSize_);
+    painter_.Flush(batch_, *quadShader_);
 }
 
 } // namespace Engine

@@ -62,7 +62,7 @@ private:
     void DrawPicture(int2 size, Color background);
     void DrawOverPicture(const Camera& camera);
     void DrawPassWith(DrawPass pass, const Shader& quadShader);
-    void SetView(Rect view, int2 targetSize);
+    void SetView(Rect view);
     void FlushQuads();
 
     const Shader &plain_, &ground_, &enlarge_, &sprite_, &overlay_;
@@ -76,7 +76,6 @@ private:
     QuadBatch batch_;
     QuadPainter painter_;
     const Shader* quadShader_ = nullptr;
-    int2 targetSize_{};
     int indirectDraws_ = 0;
 };
 

@@ -5,9 +5,8 @@ namespace Engine {
 void QuadBatch::Add(const Texture& texture, Rect source, Rect rect, Color color, const Affine& transform) {
     if (color.a <= 0 || rect.size.x == 0 || rect.size.y == 0)
         return;
-    const std::optional<Rect> clip = clips_.empty() ? std::nullopt : std::optional(clips_.back());
-    if (runs_.empty() || runs_.back().texture != &texture || runs_.back().clip != clip)
-        runs_.push_back({&texture, clip, int(vertices_.size() / 4), 0});
+    if (runs_.empty() || runs_.back().texture != &texture)
+        runs_.push_back({&texture, int(vertices_.size() / 4), 0});
     ++runs_.back().quadCount;
     for (const float2 corner : {float2(0, 0), float2(1, 0), float2(0, 1), float2(1, 1)})
         vertices_.push_back({transform.Point(rect.min + rect.size * corner), source.min + source.size * corner, color,
@@ -26,14 +25,6 @@ void QuadBatch::AddLine(float2 from, float2 to, float width, Color color) {
     const float2 along = Normalized(to - from);
     // Half a width longer at each end, which closes the corners of a polyline.
     AddFill({float2(-width / 2), {glm::distance(from, to) + width, width}}, color, {along, {-along.y, along.x}, from});
-}
-
-void QuadBatch::PushClip(Rect rect) {
-    if (!clips_.empty()) {
-        const float2 min = glm::max(rect.min, clips_.back().min);
-        rect = {min, glm::max(glm::min(rect.Max(), clips_.back().Max()) - min, 0.0f)};
-    }
-    clips_.push_back(rect);
 }
 
 void QuadBatch::Clear() {

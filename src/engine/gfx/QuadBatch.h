@@ -3,8 +3,6 @@
 
 #include "engine/gfx/Sprite.h"
 
-#include <optional>
-
 namespace Engine {
 
 /// Coordinates are those of the pass: world units, or pixels in the screen pass.
@@ -31,7 +29,6 @@ public:
     /// Consecutive quads that one draw call can take.
     struct Run {
         const Texture* texture;
-        std::optional<Rect> clip;
         int firstQuad, quadCount;
     };
 
@@ -45,20 +42,15 @@ public:
     void AddFill(Rect rect, Color color, const Affine& transform = {});
     void AddLine(float2 from, float2 to, float width, Color color);
 
-    /// Until the matching pop, quads show only inside `rect` and inside the clips that are already there.
-    void PushClip(Rect rect);
-    void PopClip() { clips_.pop_back(); }
-
     /// Four to a quad: lower left, lower right, upper left, upper right.
     const std::vector<Vertex>& Vertices() const { return vertices_; }
     const std::vector<Run>& Runs() const { return runs_; }
-    /// Forgets the quads; the style and the clips stay.
+    /// Forgets the quads; the style stays.
     void Clear();
 
 private:
     std::vector<Vertex> vertices_;
     std::vector<Run> runs_;
-    std::vector<Rect> clips_;
 };
 
 } // namespace Engine

@@ -5,20 +5,6 @@
 #include <GLES3/gl31.h>
 
 namespace Engine {
-namespace {
-
-void SetClip(const std::optional<Rect>& clip, Rect view, int2 targetSize) {
-    if (!clip)
-        return glDisable(GL_SCISSOR_TEST);
-    const auto toPixels = [&](float2 point) {
-        return int2(glm::round(glm::clamp((point - view.min) / view.size, 0.0f, 1.0f) * float2(targetSize)));
-    };
-    const int2 min = toPixels(clip->min), size = glm::max(toPixels(clip->Max()) - min, 0);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(min.x, min.y, size.x, size.y);
-}
-
-} // namespace
 
 QuadPainter::QuadPainter() {
     using Vertex = QuadBatch::Vertex;
@@ -30,7 +16,7 @@ QuadPainter::QuadPainter() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.Name());
 }
 
-void QuadPainter::Flush(QuadBatch& batch, const Shader& shader, Rect view, int2 targetSize) {
+void QuadPainter::Flush(QuadBatch& batch, const Shader& shader) {
     if (batch.Runs().empty())
         return;
     ReserveQuads(int(batch.Vertices().size() / 4));
@@ -40,12 +26,10 @@ void QuadPainter::Flush(QuadBatch& batch, const Shader& shader, Rect view, int2 
 
     for (const QuadBatch::Run& run : batch.Runs()) {
         run.texture->Bind(0);
-        SetClip(run.clip, view, targetSize);
         const std::size_t firstByte = sizeof(kQuadIndices) * run.firstQuad;
         glDrawElements(GL_TRIANGLES, run.quadCount * kIndicesPerQuad, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(firstByte)); // NOLINT(performance-no-int-to-ptr): GL's convention
+                       reinterpret_cast<const void*>(firstByte));
     }
-    glDisable(GL_SCISSOR_TEST);
     batch.Clear();
 }
 

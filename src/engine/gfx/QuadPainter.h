@@ -11,8 +11,8 @@ class QuadPainter {
 public:
     QuadPainter();
 
-    /// Empties the batch. `view` is what the target, of `targetSize` pixels, shows of the batch's coordinates.
-    void Flush(QuadBatch& batch, const Shader& shader, Rect view, int2 targetSize);
+    /// Empties the batch.
+    void Flush(QuadBatch& batch, const Shader& shader);
 
 private:
     void ReserveQuads(int count);

@@ -4,7 +4,6 @@ namespace Engine::Screen {
 namespace {
 
 int2 screenSize = kDefaultSize;
-Rect safeArea{{}, kDefaultSize};
 
 } // namespace
 
@@ -17,16 +16,11 @@ float Aspect() {
 }
 
 Rect SafeArea() {
-    return safeArea;
+    return {{}, screenSize};
 }
 
 void SetSize(int2 size) {
     screenSize = glm::max(size, 1);
-    safeArea = {{}, screenSize};
-}
-
-void SetSafeArea(Rect area) {
-    safeArea = area;
 }
 
 } // namespace Engine::Screen

@@ -9,11 +9,10 @@ constexpr int2 kDefaultSize{1280, 720};
 
 int2 Size();
 float Aspect();
-/// The part that nothing covers.
+/// The part that nothing covers: in a desktop window, all of it.
 Rect SafeArea();
 
-/// For whoever owns the window. The safe area becomes the whole screen.
+/// For whoever owns the window.
 void SetSize(int2 size);
-void SetSafeArea(Rect area);
 
 } // namespace Engine::Screen

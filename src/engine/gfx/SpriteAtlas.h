@@ -1,6 +1,7 @@
 // Many sprites in one texture. The asset is a JSON manifest, whose PNG files are packed when it loads.
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "engine/gfx/Sprite.h"
 
 #include <map>

@@ -16,10 +16,6 @@ std::vector<Pixel> Premultiplied(std::vector<Pixel> pixels) {
 
 } // namespace
 
-std::unique_ptr<Texture> Texture::Load(const std::string& key) {
-    return std::make_unique<Texture>(Image::Read(key));
-}
-
 const Texture& Texture::White() {
     static const Texture white(Image({1, 1}, {255, 255, 255, 255}));
     return white;

@@ -1,7 +1,6 @@
-// A picture to draw from. It keeps its pixels and uploads them when it is first drawn, so loading one needs no GL.
+// A picture to draw from. It keeps its pixels and uploads them when it is first drawn, so making one needs no GL.
 #pragma once
 
-#include "engine/assets/Asset.h"
 #include "engine/gfx/GlName.h"
 #include "engine/gfx/Image.h"
 
@@ -9,10 +8,9 @@
 
 namespace Engine {
 
-class Texture : public Asset {
+class Texture {
 public:
     explicit Texture(Image image) : image_(std::move(image)) {}
-    static std::unique_ptr<Texture> Load(const std::string& key);
 
     /// One white pixel, for plain colour.
     static const Texture& White();

@@ -53,7 +53,10 @@ void Action::Evaluate(const Controls& controls) {
 }
 
 void Action::Advance(float realSeconds) {
-    if (!holdLeft_ || (*holdLeft_ -= realSeconds) > 0)
+    if (!holdLeft_)
+        return;
+    *holdLeft_ -= realSeconds;
+    if (*holdLeft_ > 0)
         return;
     holdLeft_.reset();
     changed.Raise({ActionPhase::Performed, value_});

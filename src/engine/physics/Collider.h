@@ -14,13 +14,12 @@ class Collider;
 class RigidBody;
 
 /// Told after each physics step of the colliders that overlap one on its own object, where at least one of the two is
-/// a trigger. A destroyed collider leaves without notice.
+/// a trigger.
 class ITriggerListener {
 public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     /// At every step after the one in which it entered.
     virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
 
 protected:
     virtual ~ITriggerListener() = default;
@@ -35,7 +34,6 @@ public:
     bool isTrigger = false;
     LayerMask layer = kDefaultLayer;
 
-    const Shape& GetShape() const { return shape_; }
     void SetShape(Shape shape);
 
 private:
@@ -62,7 +60,6 @@ public:
 
     /// A convex outline round the object's position, in world units.
     void SetPath(std::span<const float2> points) { SetShape(Shape::Polygon(points)); }
-    const std::vector<float2>& Path() const { return GetShape().points; }
 };
 
 class BoxCollider : public Collider {

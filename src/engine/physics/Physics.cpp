@@ -73,7 +73,7 @@ void Physics::Collect(const Shape& shape, float2 position, LayerMask layers) {
     const b2Transform place(ToBox2D(position), b2Rot(0));
     ForEachPiece(shape, [&](const b2Shape& piece) {
         FixtureVisitor visitor([&](b2Fixture& fixture) {
-            auto* collider = reinterpret_cast<Collider*>(fixture.GetUserData().pointer); // NOLINT: Box2D's own type
+            auto* collider = reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
             if (collider->layer & layers && std::ranges::count(found_, collider) == 0 &&
                 b2TestOverlap(&piece, 0, fixture.GetShape(), 0, place, fixture.GetBody()->GetTransform()))
                 found_.push_back(collider);
@@ -93,18 +93,15 @@ void Physics::ReportTriggers(Collider& collider) {
             now.emplace_back(other);
     const std::vector<Handle<Collider>> before = std::exchange(collider.touching_, now);
 
-    const auto tell = [&](void (ITriggerListener::*callback)(Collider&), const Handle<Collider>& other) {
+    for (const Handle<Collider>& other : now) {
+        if (!other || !other->IsLive())
+            continue;
+        const auto tell = Holds(before, other) ? &ITriggerListener::OnTriggerStay : &ITriggerListener::OnTriggerEnter;
         collider.Object().ForEach<ITriggerListener>([&](ITriggerListener& listener) {
             if (collider.IsLive() && other)
-                (listener.*callback)(*other);
+                (listener.*tell)(*other);
         });
-    };
-    for (const Handle<Collider>& other : before)
-        if (!Holds(now, other))
-            tell(&ITriggerListener::OnTriggerExit, other);
-    for (const Handle<Collider>& other : now)
-        if (other && other->IsLive())
-            tell(Holds(before, other) ? &ITriggerListener::OnTriggerStay : &ITriggerListener::OnTriggerEnter, other);
+    }
 }
 
 } // namespace Engine

@@ -61,7 +61,7 @@ public:
     /// Visits the object's own components that are a `T`.
     template <class T, class Visit>
     void ForEach(Visit visit) const {
-        for (std::size_t i = 0; i < components_.size(); ++i) // NOLINT(modernize-loop-convert): may grow
+        for (std::size_t i = 0; i < components_.size(); ++i) // a visit may add components
             if (auto* typed = dynamic_cast<T*>(components_[i].get()))
                 visit(*typed);
     }

@@ -119,7 +119,7 @@ void Stage::RunFixedStep() {
 }
 
 void Stage::RunStarts() {
-    for (std::size_t i = 0; i < starting_.size(); ++i) { // NOLINT(modernize-loop-convert): a start may enable more
+    for (std::size_t i = 0; i < starting_.size(); ++i) { // a start may enable more
         Component* component = starting_[i];
         if (component && component->live_ && !std::exchange(component->started_, true))
             component->OnStart();

@@ -49,13 +49,19 @@ TEST(Animator, EventsHappenOnceALapAndATriggerOnlyOnce) {
 
 TEST(ParticleSystem, StopsOnceAfterItsLastParticleAndStartsAgainWhenEnabled) {
     Stage stage;
-    auto& particles =
-        Spawn<ParticleSystem>(ParticleSystem::Emitter{.burst = 3, .rate = 10, .duration = 0.45f, .lifetime = 1});
+    const Sprite dot{.texture = &Texture::White(), .rect = {{}, {1, 1}}};
+    auto& particles = Spawn<ParticleSystem>(
+        ParticleSystem::Emitter{.frames = {&dot}, .burst = 3, .rate = 10, .duration = 0.45f, .lifetime = 1});
+    const auto countDrawn = [&] {
+        QuadBatch batch;
+        particles.Draw(batch);
+        return batch.Vertices().size() / 4;
+    };
     int stops = 0;
     particles.Listen(particles.stopped, [&] { ++stops; });
 
     RunSeconds(0.9f);
-    EXPECT_EQ(particles.ParticleCount(), 8u);
+    EXPECT_EQ(countDrawn(), 8u);
     RunSeconds(0.4f);
     EXPECT_EQ(stops, 0);
     RunSeconds(1);
@@ -63,7 +69,7 @@ TEST(ParticleSystem, StopsOnceAfterItsLastParticleAndStartsAgainWhenEnabled) {
 
     particles.SetEnabled(false);
     particles.SetEnabled(true);
-    EXPECT_EQ(particles.ParticleCount(), 3u);
+    EXPECT_EQ(countDrawn(), 3u);
 }
 
 } // namespace

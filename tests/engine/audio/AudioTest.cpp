@@ -16,19 +16,20 @@ TEST(Audio, KeepsOneTuneAndOneLoopWhileOneShotsOverlap) {
     Audio audio;
     const auto& day = assets.Load<AudioClip>("Audio/Bgm0.ogg");
     const auto& fire = assets.Load<AudioClip>("Audio/Furnace.wav");
+    const auto& night = assets.Load<AudioClip>("Audio/Bgm1.ogg");
 
     audio.PlayMusic(fire);
     audio.PlayMusic(day);
     audio.PlayLoop(fire);
     for (int i = 0; i < 40; ++i) // more than there are voices
-        audio.PlayOnce(day);
-    EXPECT_EQ(audio.Music(), &day);
-    EXPECT_EQ(audio.Loop(), &fire);
+        audio.PlayOnce(night);
+    EXPECT_EQ(audio.CountPlaying(day), 1);
+    EXPECT_EQ(audio.CountPlaying(fire), 1);
 
     audio.StopLoop();
-    EXPECT_EQ(audio.Loop(), nullptr);
-    EXPECT_EQ(audio.Music(), &day);
-    EXPECT_GT(audio.CountPlaying(day), 1);
+    EXPECT_EQ(audio.CountPlaying(fire), 0);
+    EXPECT_EQ(audio.CountPlaying(day), 1);
+    EXPECT_GT(audio.CountPlaying(night), 1);
 }
 
 TEST(Audio, WithoutADeviceItWarnsButStillRefusesABrokenFile) {

@@ -122,7 +122,7 @@ TEST_F(CanvasTest, AGridSkipsInactiveCellsClipsAndScrolls) {
     Step();
     EXPECT_EQ(Canvas::Raycast(first), &cells[5]->Object()) << "it stops at the last row";
 
-    grid.ScrollTo(7);
+    Drag(first, first - float2(0, 14)); // rows now lie across both edges
     const Rect bounds = grid.Area().Pixels();
     const QuadBatch batch = Drawn();
     for (const auto& vertex : batch.Vertices())

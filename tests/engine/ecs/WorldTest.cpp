@@ -106,7 +106,7 @@ TEST(Jobs, CommandsArePlayedBackInQueryOrderOnAnyNumberOfWorkers) {
 template <char Name>
 class Step : public System {
 public:
-    using System::RequireForUpdate, System::UpdateAfter, System::UpdateBefore;
+    using System::RequireForUpdate, System::UpdateAfter;
 
     explicit Step(std::string& trace) : System("Step"), trace_(trace) {}
 
@@ -121,8 +121,8 @@ TEST(World, RunsTheSystemsThatHaveWorkInAnOrderThatKeepsTheirConstraints) {
     World world;
     world.AddSystem<Step<'a'>>(trace).UpdateAfter<Step<'c'>>();
     world.AddSystem<Step<'b'>>(trace).RequireForUpdate<Number, Marked>();
-    world.AddSystem<Step<'c'>>(trace).UpdateAfter<Step<'z'>>();
-    world.AddSystem<Step<'d'>>(trace).UpdateBefore<Step<'c'>>();
+    world.AddSystem<Step<'c'>>(trace).UpdateAfter<Step<'d'>>();
+    world.AddSystem<Step<'d'>>(trace).UpdateAfter<Step<'e'>>(); // which is not there yet
 
     world.Create(Number{});
     world.Update(0);
@@ -132,9 +132,7 @@ TEST(World, RunsTheSystemsThatHaveWorkInAnOrderThatKeepsTheirConstraints) {
     EXPECT_EQ(trace, "dca"
                      "bdc");
 
-    auto& knot = world.AddSystem<Step<'e'>>(trace);
-    knot.UpdateAfter<Step<'a'>>();
-    knot.UpdateBefore<Step<'d'>>();
+    world.AddSystem<Step<'e'>>(trace).UpdateAfter<Step<'a'>>();
     EXPECT_THAT(ErrorOf([&] { world.Update(0); }), testing::HasSubstr("circle"));
 }
 

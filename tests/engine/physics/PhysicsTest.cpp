@@ -24,10 +24,9 @@ struct Sensor : Component, ITriggerListener {
             onEnter(other);
     }
     void OnTriggerStay(Collider&) override { ++stays; }
-    void OnTriggerExit(Collider&) override { ++exits; }
 
     std::function<void(Collider&)> onEnter;
-    int enters = 0, stays = 0, exits = 0;
+    int enters = 0, stays = 0;
 };
 
 class PhysicsTest : public testing::Test {
@@ -81,7 +80,6 @@ TEST_F(PhysicsTest, ATriggerSeesABodyPassWithoutStoppingIt) {
     for (const Sensor* each : {&sensor, &walker}) {
         EXPECT_EQ(each->enters, 1);
         EXPECT_NEAR(each->stays, 19, 2);
-        EXPECT_EQ(each->exits, 1);
     }
 }
 

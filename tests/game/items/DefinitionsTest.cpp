@@ -1,5 +1,6 @@
 #include "game/items/EnemyInfoSO.h"
 #include "game/items/ItemClasses.h"
+#include "game/items/ItemKinds.h"
 #include "game/items/ItemSO.h"
 #include "support/Environment.h"
 
@@ -60,7 +61,7 @@ TEST_F(ItemFiles, LootIsBakedByIdAndKeptByTheBaker) {
     folder.Write("Imp.asset", Sound("EnemyInfoSO", R"("statsObject": [], "clipsName": ["Bat-walk"],
         "trophy": {"lotteries": [{"item": {"item": "Coal.asset", "amount": 3}, "lottery": 0.25}]})"));
     const auto& imp = store.Load<EnemyInfoSO>("Imp.asset");
-    EXPECT_EQ(imp.trophy.lotteries.at(0).item.itemSO->ClassName(), "FuelItemSO");
+    EXPECT_EQ(imp.trophy.lotteries.at(0).item.itemSO, &store.Load<FuelItemSO>("Coal.asset"));
 
     BlobStore kept;
     const std::weak_ptr<const EnemyInfoData> blob = imp.BakeToBlob(kept);

@@ -1,6 +1,7 @@
 // Tiles as assets of their own, still or animated. The game's map takes its tiles from the map file instead.
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "engine/gfx/Sprite.h"
 #include "game/services/Cells.h"
 
