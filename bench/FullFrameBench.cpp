@@ -2,10 +2,10 @@
 #include "engine/core/Random.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Graphics.h"
-#include "game/combat/AnimBufferManager.h"
 #include "game/items/LevelSpawnSettingSO.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/TimeManager.h"
+#include "support/Gateway.h"
 #include "support/Session.h"
 
 #include <benchmark/benchmark.h>
@@ -16,7 +16,7 @@ namespace {
 
 /// Of every kind, spread over the view. They stand still and take no harm, so that every frame costs the same.
 void Besiege(int count) {
-    AnimBufferManager& gateway = *GameManager::Instance()->animBufferManager;
+    AnimBufferManager& gateway = Gateway();
     const auto& kinds = LoadRes::Load<LevelSpawnSettingSO>("Config/Waves.asset").spawnConfigs;
     const Rect view = Camera::Main()->View();
     for (int i = 0; i < count; ++i) {

@@ -1,9 +1,9 @@
-#include "game/combat/AnimBufferManager.h"
 #include "game/combat/Components.h"
 #include "game/scenes/Game.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/DieUI.h"
 #include "support/BagHands.h"
+#include "support/Gateway.h"
 #include "support/PlayTest.h"
 
 namespace Testing {
@@ -15,7 +15,6 @@ struct BagWindow : PlayTest {
     BagWindow() { PlayerBag().Clear(); }
 
     static BagPanelUI& Page() { return Panel<BagPanelUI>(); }
-    static float StatOf(StatEnum stat) { return Farmer().GetStatGroup().GetValue(stat); }
 
     static EquipSlotScript& Worn(EquipSlotType type) {
         return **std::ranges::find(Panel<BagUI>().equipSlotScripts, type, &EquipSlotScript::equipSlotType);
@@ -23,7 +22,7 @@ struct BagWindow : PlayTest {
 
     /// What the player's shots are made from.
     static int EntityAttack() {
-        AnimBufferManager& gateway = *GameManager::Instance()->animBufferManager;
+        AnimBufferManager& gateway = Gateway();
         return gateway.GetData<Atk>(gateway.MainPlayer()).value;
     }
 };

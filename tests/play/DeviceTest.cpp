@@ -1,11 +1,11 @@
 #include "engine/gfx/Light2D.h"
-#include "game/combat/AnimBufferManager.h"
 #include "game/features/devices/MagicDeviceInfoUI.h"
 #include "game/features/skills/BufferManager.h"
 #include "game/items/EnemyInfoSO.h"
 #include "game/map/MyMap.h"
 #include "game/shell/GameManager.h"
 #include "support/BagHands.h"
+#include "support/Gateway.h"
 #include "support/PlayTest.h"
 
 namespace Testing {
@@ -18,7 +18,7 @@ using testing::IsEmpty;
 struct DeviceTest : PlayTest {
     static constexpr int2 kCell{22, 17}, kOtherCell{18, 17};
 
-    AnimBufferManager& gateway = *GameManager::Instance()->animBufferManager;
+    AnimBufferManager& gateway = Gateway();
     MagicDeviceInfoUI& panel = Panel<MagicDeviceInfoUI>();
 
     static MagicDeviceLogic& DeviceAt(int2 cell) { return dynamic_cast<MagicDeviceLogic&>(*LogicAt(cell)); }

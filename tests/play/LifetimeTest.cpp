@@ -1,10 +1,10 @@
 #include "engine/account/AccountService.h"
-#include "game/combat/AnimBufferManager.h"
 #include "game/items/EnemyInfoSO.h"
 #include "game/items/EquipSO.h"
 #include "game/services/Settings.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/TimeManager.h"
+#include "support/Gateway.h"
 #include "support/PlayTest.h"
 
 #include <fmt/format.h>
@@ -29,7 +29,7 @@ TEST(Lifetime, ASecondGameInOneProcessStartsClean) {
         EXPECT_EQ(sword.level, 1);
         EXPECT_EQ(Session::Farmer().GetCoin(), 100);
         EXPECT_EQ(Session::Count("Wood"), 0);
-        EXPECT_EQ(GameManager::Instance()->animBufferManager->GetEnemyCount(), 0);
+        EXPECT_EQ(Gateway().GetEnemyCount(), 0);
 
         sword.level = 5;
         Session::Give("Wood", 9);
@@ -74,7 +74,7 @@ TEST(Lifetime, OnAMapThatEndsBeforeTheUsualStartTheFarmerStartsAshore) {
     EXPECT_TRUE(Session::WalkTo({2, 2}));
 
     TimeManager::Instance()->dayTime = 1;
-    const AnimBufferManager& gateway = *GameManager::Instance()->animBufferManager;
+    const AnimBufferManager& gateway = Gateway();
     EXPECT_TRUE(Session::PassUntil([&] { return gateway.GetEnemyCount() > 0; }, 20));
 }
 
@@ -83,7 +83,7 @@ TEST(Lifetime, AMapOfAnotherSizeLoadsAndPlays) {
     Session session(OnAnIsland(assets, {57, 31}));
 
     // From beyond column 40, and round the end of the wall.
-    AnimBufferManager& gateway = *GameManager::Instance()->animBufferManager;
+    AnimBufferManager& gateway = Gateway();
     const Entity enemy = gateway.AddEnemy(LoadRes::Load<EnemyInfoSO>("SO/Enemies/GreenSlime.asset"), {50, 25, 0}, 1);
     EXPECT_FALSE(Session::PassUntil([&] { return !gateway.HasComponent<Hp>(enemy); }, 27));
     EXPECT_TRUE(Session::PassUntil([&] { return !gateway.HasComponent<Hp>(enemy); }, 30));

@@ -1,5 +1,4 @@
 #include "engine/input/Input.h"
-#include "game/combat/AnimBufferManager.h"
 #include "game/features/furnace/FurnaceLogic.h"
 #include "game/features/pasture/PastureUI.h"
 #include "game/map/MyMap.h"
@@ -8,6 +7,7 @@
 #include "support/Allocations.h"
 #include "support/BagHands.h"
 #include "support/Frames.h"
+#include "support/Gateway.h"
 #include "support/PlayTest.h"
 
 namespace Testing {
@@ -25,7 +25,7 @@ struct Month : PlayTest {
     /// The last one stands alone, and is there to fall.
     static constexpr int2 kDevices[] = {{18, 18}, {22, 18}, {19, 15}, {21, 15}, {10, 12}};
 
-    AnimBufferManager& gateway = *GameManager::Instance()->animBufferManager;
+    AnimBufferManager& gateway = Gateway();
     int devicesBuilt = 0;
 
     /// In the longest frames that the game takes at face value, which keeps a month short.

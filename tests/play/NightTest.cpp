@@ -1,18 +1,14 @@
 #include "engine/ecs/Jobs.h"
 #include "engine/gfx/Graphics.h"
-#include "game/combat/AnimBufferManager.h"
 #include "game/items/EnemyInfoSO.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/TimeManager.h"
 #include "game/ui/DieUI.h"
+#include "support/Gateway.h"
 #include "support/PlayTest.h"
 
 namespace Testing {
 namespace {
-
-World& Entities() {
-    return GameManager::Instance()->animBufferManager->world;
-}
 
 void LetNightFall() {
     TimeManager::Instance()->dayTime = 2;
@@ -47,7 +43,7 @@ TEST_F(Night, TheGameGoesOnRoundADeadFarmer) {
     Send::KeyDown("D");
     Pass(60);
     app.Draw();
-    EXPECT_FALSE(GameManager::Instance()->animBufferManager->MainPlayer());
+    EXPECT_FALSE(Gateway().MainPlayer());
     EXPECT_LT(glm::distance(Farmer().WPos(), grave), 0.1f);
 }
 
@@ -58,7 +54,7 @@ TEST(SameSeed, GivesTheSameNightOnOneWorkerAndOnEight) {
         // Enough enemies for the jobs to leave the main thread.
         const auto& slime = LoadRes::Load<EnemyInfoSO>("SO/Enemies/GreenSlime.asset");
         for (int i = 0; i < 5000; ++i)
-            GameManager::Instance()->animBufferManager->AddEnemy(slime, {4 + i % 71 * 0.1f, 4 + i % 311 * 0.1f, 0}, 1);
+            Gateway().AddEnemy(slime, {4 + i % 71 * 0.1f, 4 + i % 311 * 0.1f, 0}, 1);
         LetNightFall();
         Session::WalkTo({16, 18});
         Session::Pass(2);

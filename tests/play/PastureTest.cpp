@@ -1,8 +1,8 @@
-#include "game/combat/AnimBufferManager.h"
 #include "game/features/pasture/PastureUI.h"
 #include "game/map/MyMap.h"
 #include "game/shell/GameManager.h"
 #include "support/BagHands.h"
+#include "support/Gateway.h"
 #include "support/PlayTest.h"
 
 namespace Testing {
@@ -13,7 +13,7 @@ using testing::HasSubstr;
 struct PastureTest : PlayTest {
     static constexpr int2 kBarn{29, 25}, kDoor{30, 25};
 
-    AnimBufferManager& gateway = *GameManager::Instance()->animBufferManager;
+    AnimBufferManager& gateway = Gateway();
     PastureUI& window = Panel<PastureUI>();
 
     static PastureLogic& Pasture() { return dynamic_cast<PastureLogic&>(*LogicAt(kDoor)); }

@@ -15,8 +15,6 @@ struct Shop : PlayTest {
         ASSERT_TRUE(shop.IsOpen());
     }
 
-    static void SetCoins(int coins) { Farmer().UseCoin(Farmer().GetCoin() - coins); }
-
     /// Rather than rerolling until it turns up.
     ShopItem& Offering(std::string_view item, int amount) {
         ShopItem& card = *shop.shopItems.front();

@@ -44,8 +44,6 @@ struct Workbench : PlayTest {
                 return *view;
         throw Error("the grid shows no {}", piece);
     }
-
-    static void SetCoins(int coins) { Farmer().UseCoin(Farmer().GetCoin() - coins); }
 };
 
 TEST_F(Workbench, OpensReadyToForgeAndMakesTheChosenAmount) {

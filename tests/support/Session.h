@@ -26,6 +26,7 @@ public:
     App app;
 
     static MyPlayer& Farmer() { return *MyPlayer::Instance(); }
+    static float StatOf(StatEnum stat) { return Farmer().GetStatGroup().GetValue(stat); }
     template <class T>
     static T& Panel() {
         return *UIManager::Instance()->GetUI<T>();
@@ -54,6 +55,7 @@ public:
 
     // Set-up that no player could do.
     static void Give(std::string_view item, int amount = 1);
+    static void SetCoins(int coins) { Farmer().UseCoin(Farmer().GetCoin() - coins); }
     /// Leaves no room in the bag, not even for more of what it holds.
     static void FillBag();
     /// Clears the ground if need be.

@@ -1,6 +1,7 @@
 // An empty map with the shipped assets and the services that characters need, but no window.
 #pragma once
 
+#include "engine/assets/AssetStore.h"
 #include "engine/audio/Audio.h"
 #include "engine/canvas/Label.h"
 #include "engine/physics/Physics.h"
@@ -9,13 +10,13 @@
 #include "game/battle/EffectTemplates.h"
 #include "game/features/skills/AutoParticleSkillAnim.h"
 #include "game/features/skills/BulletAnimation.h"
-#include "game/features/skills/SkillClasses.h"
-#include "game/items/ItemClasses.h"
 #include "game/map/BuildingKinds.h"
 #include "game/map/DynamicLogicManager.h"
 #include "game/map/MyMap.h"
 #include "game/player/Character.h"
 #include "game/player/ItemBlockComponent.h"
+#include "game/scenes/Game.h"
+#include "game/scenes/MainScene.h"
 #include "game/services/PhysicsLayers.h"
 #include "game/shell/GameManager.h"
 #include "support/Environment.h"
@@ -34,21 +35,14 @@ protected:
     static constexpr int kMapSide = 20;
 
     Battleground() {
-        RegisterItemClasses(assets);
-        RegisterMapClasses(assets);
-        RegisterSkillClasses(assets);
+        RegisterDefinitionClasses(assets);
 
         auto& game = Spawn<GameManager>();
         game.renderParent = game.spawnParentEnemy = game.Object();
-        Spawn<PoolManager>(std::vector<PoolManager::Pool>{{PoolKey::CombatText, 1, BuildCombatText},
-                                                          {PoolKey::Hit, 1, BuildHitEffect},
-                                                          {PoolKey::DigEffect, 1, BuildDigEffect},
-                                                          {PoolKey::DieEffect, 1, BuildDieEffect},
-                                                          {PoolKey::Swing, 1, BuildSwingEffect},
-                                                          {PoolKey::HealEffect, 1, BuildHealEffect},
-                                                          {PoolKey::MagicFire, 1, BuildMagicFire},
-                                                          {PoolKey::Nova, 1, BuildNova},
-                                                          {PoolKey::Item, 1, BuildPickup}});
+        std::vector<PoolManager::Pool> pools = PoolTable();
+        for (PoolManager::Pool& pool : pools)
+            pool.size = 1; // so that what goes back is the next to be taken
+        Spawn<PoolManager>(pools);
         Spawn<CombatTextManager>();
         Spawn<DynamicLogicManager>();
         Spawn<MyMap>();

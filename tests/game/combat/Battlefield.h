@@ -1,11 +1,10 @@
 // The entity scene among its real neighbours, on an open map, with the least that can stand for a player and a bag.
 #pragma once
 
-#include "game/combat/AnimBufferManager.h"
 #include "game/combat/EntityScene.h"
 #include "game/combat/FlowFieldPathfinding.h"
 #include "game/items/IPlayer.h"
-#include "game/items/PlayerBag.h"
+#include "game/items/Samples.h"
 #include "game/map/BuildingKinds.h"
 #include "game/map/DynamicLogicManager.h"
 #include "game/map/MyMap.h"
@@ -14,6 +13,7 @@
 #include "game/shell/GameManager.h"
 #include "support/Environment.h"
 #include "support/Frames.h"
+#include "support/Gateway.h"
 
 #include <gtest/gtest.h>
 
@@ -21,30 +21,17 @@ namespace Testing {
 
 using namespace QEL;
 
-class Purse : public Component, public IPlayer, public IBagOwner {
-public:
-    int coins = 0;
-    MyInventory bag{1};
+struct Purse : SampleBagOwner, InertCharacter, IPlayer {
+    Purse() : SampleBagOwner(1) {}
 
-    MyInventory& Inventory() override { return bag; }
+    int coins = 0;
+
     int GetCoin() const override { return coins; }
     bool CheckCoin(int count) const override { return coins >= count; }
     int UseCoin(int count) override { return coins -= count; }
 
     int2 CurrentCell() const override { return {}; }
     void SetDirection(float2) override {}
-    StatGroup& GetStatGroup() override { return stats_; }
-    Camp GetCamp() const override { return Camp::Player; }
-    void SetCamp(Camp) override {}
-    float3 WPos() const override { return {}; }
-    void SetWPos(float3) override {}
-    bool IsDeath() const override { return false; }
-    void Die() override {}
-    void Damage(float) override {}
-    void UpdateEntityStat() override {}
-
-private:
-    StatGroup stats_;
 };
 
 class Battlefield : public testing::Test {
@@ -72,7 +59,6 @@ protected:
         Gateway().SetData(player, CastTarget{.pos = {playerCell, 0}, .selfTargetGridEntity = Fields().mainPlayer});
     }
 
-    static AnimBufferManager& Gateway() { return *GameManager::Instance()->animBufferManager; }
     static FlowFieldPathfinding& Fields() { return *FlowFieldPathfinding::Instance(); }
 
     static void Build(int2 cell, const std::string& name = "Wall") {

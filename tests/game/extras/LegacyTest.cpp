@@ -1,4 +1,3 @@
-#include "game/combat/AnimBufferManager.h"
 #include "game/extras/diagnostics/Readouts.h"
 #include "game/extras/legacy/AnimalInfoUI.h"
 #include "game/extras/legacy/EnemyStates.h"
@@ -9,6 +8,7 @@
 #include "game/shell/GameManager.h"
 #include "game/ui/Widgets.h"
 #include "support/Frames.h"
+#include "support/Gateway.h"
 #include "support/PlayTest.h"
 
 #include <algorithm>
@@ -129,7 +129,7 @@ protected:
 
     Movement Motion() const { return gateway.GetData<Movement>(enemy.entity); }
 
-    AnimBufferManager& gateway = *GameManager::Instance()->animBufferManager;
+    AnimBufferManager& gateway = Gateway();
     EnemyInfoSO& info = LoadRes::Load<EnemyInfoSO>("SO/Enemies/Rat.asset");
     EnemyLogic enemy{info, {}};
 };

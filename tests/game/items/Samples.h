@@ -29,12 +29,15 @@ inline void Lay(QEL::MyInventory& inventory, const std::vector<QEL::ItemBlock>& 
 }
 
 struct SampleBagOwner : Engine::Component, QEL::IBagOwner {
-    QEL::MyInventory bag{4};
+    explicit SampleBagOwner(int slots = 4) : bag(slots) {}
+
+    QEL::MyInventory bag;
 
     QEL::MyInventory& Inventory() override { return bag; }
 };
 
-struct SampleCharacter : Engine::Tracked, QEL::ICharacter {
+/// Has stats and does nothing else.
+struct InertCharacter : virtual QEL::ICharacter {
     QEL::StatGroup stats;
     int pushes = 0;
 
@@ -49,5 +52,7 @@ struct SampleCharacter : Engine::Tracked, QEL::ICharacter {
     void Die() override {}
     void Damage(float) override {}
 };
+
+struct SampleCharacter : Engine::Tracked, InertCharacter {};
 
 } // namespace Testing

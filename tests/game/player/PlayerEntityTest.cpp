@@ -1,7 +1,7 @@
-#include "game/combat/AnimBufferManager.h"
 #include "game/combat/EntityScene.h"
 #include "game/combat/FlowFieldPathfinding.h"
 #include "game/player/Farmyard.h"
+#include "support/Gateway.h"
 
 #include <climits>
 
@@ -20,7 +20,6 @@ protected:
         RunSeconds(0.5f);
     }
 
-    static AnimBufferManager& Gateway() { return *GameManager::Instance()->animBufferManager; }
     float MaxHp() { return player.GetStatGroup().GetValue(StatEnum::MaxHp); }
 
     HealthBar& bar = AddHealthBar(stage.Kept(), {}, {});

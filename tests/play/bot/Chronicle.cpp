@@ -1,22 +1,11 @@
 #include "play/bot/Chronicle.h"
 
 #include "engine/gfx/Camera.h"
-#include "game/combat/AnimBufferManager.h"
 #include "game/services/EventHandler.h"
 #include "game/shell/GameManager.h"
+#include "support/Gateway.h"
 
 namespace Testing {
-namespace {
-
-World& Entities() {
-    return GameManager::Instance()->animBufferManager->world;
-}
-
-float StatOf(StatEnum stat) {
-    return Session::Farmer().GetStatGroup().GetValue(stat);
-}
-
-} // namespace
 
 int EnemiesInView() {
     const Camera& camera = *Camera::Main();
@@ -32,7 +21,7 @@ int LootOnTheGround() {
 }
 
 float Health() {
-    return StatOf(StatEnum::Hp) / StatOf(StatEnum::MaxHp);
+    return Session::StatOf(StatEnum::Hp) / Session::StatOf(StatEnum::MaxHp);
 }
 
 Chronicle::Chronicle()
@@ -51,7 +40,7 @@ std::string Chronicle::ToString() const {
 void Chronicle::OnDusk() {
     if (!Session::Farmer().IsDeath())
         nights.push_back({.devices = int(Entities().Select<>().With<PlayerTag, AnimationRenderData>().Count()),
-                          .attack = int(StatOf(StatEnum::Atk)),
+                          .attack = int(Session::StatOf(StatEnum::Atk)),
                           .coins = Session::Farmer().GetCoin()});
 }
 
