@@ -134,6 +134,7 @@ std::vector<Slot*> MyInventory::GetItems(ITEM_TYPE type) {
 
 std::vector<ItemBlock*> MyInventory::GetAllItems() {
     std::vector<ItemBlock*> stacks;
+    stacks.reserve(slots_.size());
     for (Slot& slot : slots_)
         stacks.push_back(&slot.MyItems());
     return stacks;

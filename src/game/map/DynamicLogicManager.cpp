@@ -16,7 +16,7 @@ void DynamicLogicManager::Remove(ILogicBase& logic) {
 void DynamicLogicManager::OnFrame() {
     const auto sample = profiler_.Sample();
     // Disposal leaves an empty handle in place, so an object that removes itself costs its neighbour no tick.
-    for (std::size_t i = 0; i < logicUpdates_.size(); ++i) // NOLINT(modernize-loop-convert): a tick may add objects
+    for (std::size_t i = 0; i < logicUpdates_.size(); ++i) // a tick may add objects
         if (ILogicBase* logic = logicUpdates_[i])
             logic->FixedStep();
     std::erase(logicUpdates_, nullptr);

@@ -7,6 +7,8 @@
 #include "game/services/EventHandler.h"
 #include "game/shell/GameManager.h"
 
+#include <cassert>
+
 namespace QEL::inline Renderer {
 namespace {
 
@@ -50,6 +52,7 @@ void DmiiRenderer::Render() {
 }
 
 void DmiiRenderer::Render(const AABB& bounds) {
+    assert(mesh_.has_value());
     Graphics::Get().DrawIndirect(*mesh_, material_, bounds, argsBuffer_, propertyBlock_);
 }
 
@@ -78,6 +81,7 @@ void DmiiRenderer::OnStart() {
 }
 
 void DmiiRenderer::InitArgs() {
+    assert(mesh_.has_value()); // `InitMesh` has to call `SetMesh`
     args_ = {.indexCount = std::uint32_t(mesh_->IndexCount())};
     SetInstanceCount(0);
 }

@@ -86,13 +86,17 @@ void MySQLite3::Execute(const std::string& text, ITableDeserialize& table) {
         Fail(handle_);
 }
 
-void MySQLite3::Dispose(bool disposing) {
+void MySQLite3::Dispose() {
+    if (sqlite3* connection = handle_; !TryClose())
+        Fail(connection);
+}
+
+bool MySQLite3::TryClose() {
     sqlite3* connection = std::exchange(handle_, NullHandle);
     if (connection == NullHandle)
-        return;
+        return true;
     const auto close = LibVersionNumber() < kFirstVersionWithDeferredClose ? sqlite3_close : sqlite3_close_v2;
-    if (close(connection) != SQLITE_OK && disposing)
-        Fail(connection);
+    return close(connection) == SQLITE_OK;
 }
 
 } // namespace QEL::inline Other

@@ -45,7 +45,7 @@ public:
 
     /// A file that cannot be opened is reported by the first `Execute`.
     MySQLite3(const std::string& path, SQLiteOpenFlags openFlags);
-    ~MySQLite3() { Dispose(false); }
+    ~MySQLite3() { TryClose(); }
     MySQLite3(const MySQLite3&) = delete;
     MySQLite3& operator=(const MySQLite3&) = delete;
 
@@ -55,11 +55,11 @@ public:
     void Execute(const std::string& text, ITableDeserialize& table);
 
     /// Unlike the destructor, these report a failure to close. Closing again does nothing.
-    void Dispose() { Dispose(true); }
-    void Close() { Dispose(true); }
+    void Dispose();
+    void Close() { Dispose(); }
 
 private:
-    void Dispose(bool disposing);
+    bool TryClose();
 
     sqlite3* handle_ = NullHandle;
     std::vector<Row> data_;

@@ -11,7 +11,7 @@ constexpr int kPassed = 500, kExited = 1000, kSwitchAccount = 1001, kOutOfHours 
 
 class IComplianceListener {
 public:
-    /// `type` is one of the manager's `EVENT_TYPE` values.
+    /// `type` is one of the manager's `EVENT_TYPE_...` values.
     virtual void HandleAntiAddictionError(int type) = 0;
 
 protected:

@@ -86,8 +86,8 @@ Routine LoginScene::StartCheckCompliance() {
     co_await Answered(request);
     if (request->status != AccountReply::Status::Done)
         Log::Info("获取 account 信息出现异常：{}", request->error);
-    if (request->account) {
-        GameSDKManager::Instance().StartCheckCompliance(request->account->unionId);
+    if (const auto& account = request->account) {
+        GameSDKManager::Instance().StartCheckCompliance(account->unionId);
     } else {
         GameSDKManager::Instance().Logout();
         SwitchLoginState(false);

@@ -69,6 +69,6 @@ Routine LumoInit::SignIn() {
 Routine LumoInit::StartCheck() {
     const AccountRequest request = AccountService::Get().CurrentAccount();
     co_await Answered(request);
-    if (request->account)
-        AccountService::Get().StartCompliance(request->account->unionId);
+    if (const auto& account = request->account)
+        AccountService::Get().StartCompliance(account->unionId);
 }

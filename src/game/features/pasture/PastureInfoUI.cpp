@@ -23,6 +23,7 @@ void PastureInfoUI::UpdateText(const AnimalLogic* logic) {
         return infoText->SetText("寿命: --天        年龄：--天\n状态：健康\n喜爱的食物: ");
 
     std::vector<std::string> liked;
+    liked.reserve(logic->so->likeFoods.size());
     for (const FoodSO* food : logic->so->likeFoods)
         liked.push_back(food->title);
     infoText->SetText(fmt::format("寿命：{}天        年龄：{}天\n状态：健康\n喜欢食物：{}",
