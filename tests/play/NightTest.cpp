@@ -32,6 +32,19 @@ TEST_F(Night, EnemiesComeAreShotAndLeaveCoinsForTheWallet) {
     EXPECT_GT(Farmer().GetCoin(), coins);
 }
 
+TEST_F(Night, EnemiesThatAppearInThePondOrTheHouseComeOut) {
+    AnimBufferManager& gateway = *GameManager::Instance()->animBufferManager;
+    const auto& slime = LoadRes::Load<EnemyInfoSO>("SO/Enemies/GreenSlime.asset");
+    Farmer().GetStatGroup().SetValue(StatEnum::Atk, 0);
+    Farmer().UpdateEntityStat();
+    for (const int2 cell : {int2(22, 12), int2(23, 12), int2(24, 12), int2(18, 21), int2(19, 21), int2(19, 36)})
+        gateway.SetData(gateway.AddEnemy(slime, Utils::CellToWorld(cell), 1), Atk{});
+
+    Pass(35);
+    Entities().Select<const LocalTransform>().With<EnemyTag>().ForEach(
+        [](const LocalTransform& enemy) { EXPECT_LT(Distance2D(enemy.position, Farmer().WPos()), 1.4f); });
+}
+
 TEST_F(Night, TheGameGoesOnRoundADeadFarmer) {
     Farmer().GetStatGroup().SetValue(StatEnum::Hp, 1);
     Farmer().GetStatGroup().SetValue(StatEnum::Atk, 0);

@@ -30,12 +30,12 @@ DIRT = [
     [(".yy. yyyi .ii.", 3, 5), ("i", 12, 11)],
 ]
 
-# Sandstone, hardly paler than the dirt round it: the yard is where most is built and fought over.
-FLAG = ".yyyyyyy.. yyyyyyyyy. yyyyyyyyy. yyyyyyyyy. yyyyyyyyy. yyyyyyyyi. .iiiiiii.."
-WORN_FLAG = ".yyyjyyy.. yyyyjyyyy. yyyyyjyyy. yyyyyyyyy. yyyyyyyyy. yyyyyyyyi. .iiiiiii.."
-SETT = ".yyy.. yyyyy. yyyyy. yyyyy. yyyyy. yyyyi. .iii.."
+# Sandstone of the dirt's own colour, shown only by its edges: the yard is where most is built and fought over.
+FLAG = ".yyyyyy... y.......i. y.......i. ........i. ........i. .......ii. .iiiiiii.."
+WORN_FLAG = ".yyy.yy... y...i...i. y....i..i. ........i. ........i. .......ii. .iiiiiii.."
+SETT = ".yy... y...i. y...i. ....i. ....i. ...ii. .iii.."
 SUNK_SETT = "...... .yy... y..... ...... ...... ....i. ..ii.."
-MOSSY_SETT = ".yyy.. yyyyy. yyyyy. yyyyy. yyyy.e yyy.ed .ii.d."
+MOSSY_SETT = ".yy... y...i. y...i. ....i. .....e ....ed .ii.d."
 PAVING = [
     [(FLAG, 0, 0), (SETT, 10, 0), (SETT, 0, 8), (FLAG, 6, 8)],
     [(WORN_FLAG, 0, 0), (SUNK_SETT, 10, 0), (SETT, 0, 8), (FLAG, 6, 8)],

@@ -15,14 +15,13 @@ public:
     float2 Heading(float2 pos, float2 goal) const {
         const int2 cell = Utils::WorldToCell(pos);
         const std::uint8_t own = At(cell);
-        const float2 here = Byte2Direction(own), up = StepAt(cell + int2(0, 1));
-        const float2 right = StepAt(cell + int2(1, 0)), upRight = StepAt(cell + 1);
-
-        // With no step of its own the cell's blend swings to and fro about its centre, and would hold an enemy for
-        // good.
-        if (own >= FlowFieldHelper::TARGET_FLAG && (up != float2(0) || right != float2(0) || upRight != float2(0)))
+        // With no step of its own the cell's blend swings to and fro about its centre, or is zero, and would hold an
+        // enemy for good.
+        if (own >= FlowFieldHelper::TARGET_FLAG)
             return DovoHelper::NormalizeSafe(own == FlowFieldHelper::TARGET_FLAG ? goal - pos : WayOut(cell, pos));
 
+        const float2 here = Byte2Direction(own), up = StepAt(cell + int2(0, 1));
+        const float2 right = StepAt(cell + int2(1, 0)), upRight = StepAt(cell + 1);
         const float2 f = pos - float2(cell);
         return DovoHelper::NormalizeSafe((right * f.x + here * (1 - f.x)) * (1 - f.y) +
                                          (upRight * f.x + up * (1 - f.x)) * f.y);
@@ -48,7 +47,7 @@ private:
     }
     float2 StepAt(int2 cell) const { return Byte2Direction(At(cell)); }
 
-    /// For an enemy in a blocked cell: it spawned in a tree, cut a corner, or had a wall built on it.
+    /// For an enemy in a blocked cell: it spawned in a tree or the pond, cut a corner, or had a wall built on it.
     float2 WayOut(int2 cell, float2 pos) const;
 
     const Direction* cells_;
