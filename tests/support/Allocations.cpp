@@ -1,8 +1,9 @@
 #include "support/Allocations.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <cstdlib>
-#include <malloc.h>
 #include <new>
 
 namespace {

@@ -26,10 +26,10 @@ private:
     bool Stock(const ItemSO& item, int amount);
     void StandGuardWhile(const std::function<bool()>& danger);
 
-    std::vector<std::string_view> wishes_{
-        "MagicDevice0", "WoodSword",    "MagicDevice0", "WoodShield",   "CopperSword",  "MagicDevice0",
-        "MagicDevice0", "BoneNecklace", "IronSword",    "MagicDevice0", "MagicDevice0", "IronHelm",
-        "MagicDevice0", "IronShield",   "MagicDevice0", "MagicDevice0", "MagicDevice0", "MagicDevice0"};
+    std::vector<std::string_view> wishes_{"MagicDevice0", "WoodSword",    "MagicDevice0", "WoodShield", "CopperSword",
+                                          "MagicDevice0", "MagicDevice0", "BoneNecklace", "IronSword",  "MagicDevice0",
+                                          "MagicDevice0", "IronHelm",     "MagicDevice0", "IronShield", "MagicDevice0",
+                                          "MagicDevice0", "MagicDevice0", "MagicDevice0"};
 };
 
 } // namespace Testing

@@ -18,7 +18,7 @@ public:
     struct Night {
         float lowestHealth = 1;
         int largestCrowd = 0; // in view at once
-        int mostLitter = 0;  
+        int mostLitter = 0;
         // At dusk.
         int devices = 0, attack = 0, coins = 0;
     };

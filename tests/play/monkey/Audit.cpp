@@ -21,8 +21,8 @@ namespace Testing {
 namespace {
 
 /// The buttons without a name are an item's own actions, such as eating it.
-constexpr std::string_view kTradingButtons[] = {"",     "出售一个", "全部出售", "购买", "建造",
-                                                "开始打造", "开始分解", "开始强化",    "屠宰"};
+constexpr std::string_view kTradingButtons[] = {"",         "出售一个", "全部出售", "购买", "建造",
+                                                "开始打造", "开始分解", "开始强化", "屠宰"};
 
 } // namespace
 

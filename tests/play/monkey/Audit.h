@@ -17,7 +17,8 @@ public:
     /// Of a game in which nothing is worn yet.
     Audit();
 
-    /// Runs `handling`, which may move stacks about but not make or lose a unit, unless it presses a button that trades.
+    /// Runs `handling`, which may move stacks about but not make or lose a unit, unless it presses a button that
+    /// trades.
     void CheckUnitsKept(const std::function<void()>& handling);
     /// The next handling may eat.
     void ExpectMeal() { mayEat_ = true; }

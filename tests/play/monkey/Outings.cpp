@@ -26,7 +26,7 @@ constexpr Site kSites[] = {{"Furnace", {14, 20}},      {"Workbench", {16, 20}}, 
                            {"MagicDevice1", {19, 16}}, {"Tree", {15, 17}},      {"Pasture", {29, 25}, {1, 0}}};
 
 /// By folder, so that the few kinds of card or animal turn up as often as the many kinds of equipment.
-constexpr std::string_view kShelves[] = {"SO/Animal/",      "SO/Architectures/", "SO/Items/",     "SO/Items/Buff/",
+constexpr std::string_view kShelves[] = {"SO/Animal/",      "SO/Architectures/", "SO/Items/",      "SO/Items/Buff/",
                                          "SO/Items/Equip/", "SO/Items/Food/",    "SO/Items/Mine/", "SO/Items/Seeds/"};
 constexpr std::string_view kStaples[] = {"Wood", "Stone", "Coal", "CopperOre", "UpgradeStone"};
 constexpr std::string_view kBuildable[] = {"Wall", "CropBed", "CarrotSeed", "Trough", "House", "MagicDevice0"};
@@ -149,7 +149,8 @@ void ReturnToPlay() {
     Require(Session::PassUntil([&] { return !isCurtained(); }, 3), "the curtain stays down");
     LeaveBuildMode();
     Require(!IsBuilding(), "build mode cannot be left");
-    for (int layer = 0; layer < 10 && !farmer.IsDeath() && TapCloseButtons(); ++layer) {}
+    for (int layer = 0; layer < 10 && !farmer.IsDeath() && TapCloseButtons(); ++layer) {
+    }
     if (isCurtained()) // the pause was all that kept the farmer from a portal
         return ReturnToPlay();
 

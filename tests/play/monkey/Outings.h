@@ -1,4 +1,5 @@
-// What happens between the monkey's fits: it is stocked and set down somewhere, and somebody sensible cleans up after it.
+// What happens between the monkey's fits: it is stocked and set down somewhere, and somebody sensible cleans up after
+// it.
 #pragma once
 
 #include "play/monkey/Dice.h"

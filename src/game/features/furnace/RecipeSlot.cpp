@@ -10,7 +10,8 @@ void RecipeSlot::Init(const ItemSO* so, int need, int current) {
     itemSo = so;
     icon.sprite = so ? &so->MyIcon() : nullptr;
     icon.SetEnabled(so != nullptr);
-    amountText.SetText(so ? fmt::format("<color={}>{}</color>/{}", current < need ? "red" : "green", current, need) : "");
+    amountText.SetText(so ? fmt::format("<color={}>{}</color>/{}", current < need ? "red" : "green", current, need)
+                          : "");
 }
 
 RecipeSlot& AddRecipeSlot(SceneObject& parent, Placement place) {

@@ -51,7 +51,8 @@ PastureUI& BuildPasturePanel(SceneObject& parent) {
     SceneObject& body = window.body;
 
     AddHintedHeading(body, 0, "畜栏", "把动物拖到空位上，点击可查看");
-    AddLabel(body, At(230, 0, 200, kLine), "<color=#f7a943>饱</color> 饱食度  <color=#7fbf55>肥</color> 下一份粪饼", Anchor::kRight, Theme::kMuted);
+    AddLabel(body, At(230, 0, 200, kLine), "<color=#f7a943>饱</color> 饱食度  <color=#7fbf55>肥</color> 下一份粪饼",
+             Anchor::kRight, Theme::kMuted);
     SceneObject& row = AddArea(body, At(0, 16, kBody.x, kPlaceSize.y), "places");
     for (int i = 0; i < PastureLogic::MAX_COUNT; ++i)
         panel.pastureItems[i] = &AddPlace(row, i);
