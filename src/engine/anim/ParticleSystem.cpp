@@ -32,7 +32,7 @@ void ParticleSystem::Draw(QuadBatch& batch) {
         const float age = std::max(time_ - particle.birth, 0.0f);
         const float2 local = particle.start + particle.velocity * age - float2(0, emitter_.gravity * age * age / 2);
         const auto frame = std::size_t(age / emitter_.lifetime * float(frames.size()));
-        batch.AddSprite(*frames[std::min(frame, frames.size() - 1)], {.origin = place.Point(local)}, emitter_.color);
+        batch.AddSprite(*frames[std::min(frame, frames.size() - 1)], {.origin = place.Point(local)});
     }
 }
 

@@ -12,7 +12,6 @@ public:
         /// At least one; a particle runs through them in the course of its life.
         std::vector<const Sprite*> frames;
         SpriteMaterial material = SpriteMaterial::Unlit;
-        Color color;
         /// Particles at the start, and then a second for `duration` seconds, which may be infinite.
         int burst = 0;
         float rate = 0, duration = 0;

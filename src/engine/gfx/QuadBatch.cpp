@@ -13,8 +13,8 @@ void QuadBatch::Add(const Texture& texture, Rect source, Rect rect, Color color,
                              style.depth, float(style.lit), style.flash});
 }
 
-void QuadBatch::AddSprite(const Sprite& sprite, const Affine& transform, Color color) {
-    Add(*sprite.texture, sprite.rect, sprite.Bounds(), color, transform);
+void QuadBatch::AddSprite(const Sprite& sprite, const Affine& transform) {
+    Add(*sprite.texture, sprite.rect, sprite.Bounds(), {}, transform);
 }
 
 void QuadBatch::AddFill(Rect rect, Color color, const Affine& transform) {

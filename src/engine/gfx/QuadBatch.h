@@ -38,7 +38,7 @@ public:
     /// `rect` moved by `transform`, showing the pixels `source` of the texture.
     void Add(const Texture& texture, Rect source, Rect rect, Color color = {}, const Affine& transform = {});
     /// The sprite at its size in world units, with its pivot at the origin of `transform`.
-    void AddSprite(const Sprite& sprite, const Affine& transform, Color color = {});
+    void AddSprite(const Sprite& sprite, const Affine& transform);
     void AddFill(Rect rect, Color color, const Affine& transform = {});
     void AddLine(float2 from, float2 to, float width, Color color);
 

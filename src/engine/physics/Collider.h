@@ -64,17 +64,17 @@ public:
 
 class BoxCollider : public Collider {
 public:
-    explicit BoxCollider(float2 size, float2 offset = {}) : Collider(Shape::Box(size, offset)) {}
+    explicit BoxCollider(float2 size) : Collider(Shape::Box(size)) {}
 };
 
 class CircleCollider : public Collider {
 public:
-    explicit CircleCollider(float radius, float2 offset = {}) : Collider(Shape::Circle(radius, offset)) {}
+    explicit CircleCollider(float radius) : Collider(Shape::Circle(radius)) {}
 };
 
 class CapsuleCollider : public Collider {
 public:
-    explicit CapsuleCollider(float2 size, float2 offset = {}) : Collider(Shape::Capsule(size, offset)) {}
+    explicit CapsuleCollider(float2 size) : Collider(Shape::Capsule(size)) {}
 };
 
 } // namespace Engine

@@ -18,20 +18,20 @@ bool EnclosesArea(std::span<const float2> points) {
 
 } // namespace
 
-Shape Shape::Circle(float radius, float2 center) {
-    return {{center}, radius};
+Shape Shape::Circle(float radius) {
+    return {{float2(0)}, radius};
 }
 
-Shape Shape::Box(float2 size, float2 center) {
-    const float2 low = center - size / 2.0f, high = center + size / 2.0f;
+Shape Shape::Box(float2 size) {
+    const float2 high = size / 2.0f, low = -high;
     const float2 corners[] = {low, {high.x, low.y}, high, {low.x, high.y}};
     return Polygon(corners);
 }
 
-Shape Shape::Capsule(float2 size, float2 center) {
+Shape Shape::Capsule(float2 size) {
     const float radius = std::min(size.x, size.y) / 2;
     const float2 reach = size / 2.0f - radius;
-    return reach == float2(0) ? Circle(radius, center) : Shape{{center - reach, center + reach}, radius};
+    return reach == float2(0) ? Circle(radius) : Shape{{-reach, reach}, radius};
 }
 
 Shape Shape::Polygon(std::span<const float2> points) {

@@ -16,10 +16,10 @@ struct Shape {
     std::vector<float2> points;
     float radius = 0;
 
-    static Shape Circle(float radius, float2 center = {});
-    static Shape Box(float2 size, float2 center = {});
+    static Shape Circle(float radius);
+    static Shape Box(float2 size);
     /// Rounded at the two ends of its longer side.
-    static Shape Capsule(float2 size, float2 center = {});
+    static Shape Capsule(float2 size);
     /// Empty when the points enclose no area. More than `kMaxPoints` are an error.
     static Shape Polygon(std::span<const float2> points);
 

@@ -1,7 +1,6 @@
 #include "play/monkey/Audit.h"
 
 #include "engine/canvas/Button.h"
-#include "game/combat/AnimBufferManager.h"
 #include "game/features/bag/BagUI.h"
 #include "game/features/bag/HotInventory.h"
 #include "game/features/devices/MagicDeviceLogic.h"
@@ -14,6 +13,7 @@
 #include "game/services/EventHandler.h"
 #include "game/services/Settings.h"
 #include "game/shell/GameManager.h"
+#include "support/Gateway.h"
 
 #include <set>
 
@@ -129,7 +129,7 @@ void Audit::CheckBonuses() const {
         if (const float base = stats.GetStat(stat.type).BaseValue(); std::abs(base - stat.BaseValue()) > 0.01f)
             throw Error("stat {} is {}, but what is worn makes it {}", int(stat.type), base, stat.BaseValue());
 
-    const AnimBufferManager& gateway = *GameManager::Instance()->animBufferManager;
+    const AnimBufferManager& gateway = Gateway();
     if (const Entity body = gateway.MainPlayer();
         body && gateway.GetData<Atk>(body).value != int(stats.GetValue(StatEnum::Atk)))
         throw Error("the farmer's shots do not have the farmer's attack");

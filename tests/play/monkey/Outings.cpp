@@ -1,6 +1,5 @@
 #include "play/monkey/Outings.h"
 
-#include "game/combat/AnimBufferManager.h"
 #include "game/items/EnemyInfoSO.h"
 #include "game/map/MyMap.h"
 #include "game/scenes/Fixtures.h"
@@ -8,6 +7,7 @@
 #include "game/shell/InputManager.h"
 #include "game/ui/DragObject.h"
 #include "support/BagHands.h"
+#include "support/Gateway.h"
 
 #include <span>
 
@@ -69,7 +69,7 @@ void Visit(const Site& site) {
 }
 
 void SendBruteTo(int2 cell) {
-    AnimBufferManager& gateway = *GameManager::Instance()->animBufferManager;
+    AnimBufferManager& gateway = Gateway();
     gateway.AddEnemy(LoadRes::Load<EnemyInfoSO>("SO/Enemies/Zombie.asset"), Utils::CellToWorld(cell), 8);
 }
 
