@@ -29,6 +29,7 @@ refuses Config/map0.tmj.txt truncate -s 500 Config/map0.tmj.txt
 refuses Config/atlis/tree.png rm Config/atlis/tree.png
 refuses Sprite/Creatures/Bat_walk.png truncate -s 40 Sprite/Creatures/Bat_walk.png
 refuses Audio/Wood.wav truncate -s 10 Audio/Wood.wav
+refuses Audio/Bgm1.ogg truncate -s 100 Audio/Bgm1.ogg
 refuses "SO/Items/Wood.asset: title" sed -i '/"title"/d' SO/Items/Wood.asset
 refuses Shaders/Plain.glsl sed -i 's/void main/void mane/' Shaders/Plain.glsl
 

@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Light2D.h"
 #include "game/player/ItemBlockComponent.h"
@@ -117,8 +118,10 @@ TEST_F(Day, NightFallsOnTimeAndLeavesOnlyPoolsOfLight) {
     const TimeManager& clock = *TimeManager::Instance();
     Pass(float(clock.GetNightArrivalTime()) - 0.1f);
     EXPECT_FALSE(clock.IsNight());
+    EXPECT_EQ(Audio::Get().Music(), "Audio/Bgm0.ogg");
     Pass(3);
     EXPECT_TRUE(clock.IsNight());
+    EXPECT_EQ(Audio::Get().Music(), "Audio/Bgm1.ogg");
     EXPECT_GT(burning(), lightsByDay + 4);
 
     const Image night = app.Capture();

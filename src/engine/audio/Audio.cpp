@@ -1,7 +1,8 @@
 #include "engine/audio/Audio.h"
 
-#include "engine/core/Error.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
+#include "engine/core/Owned.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -12,7 +13,7 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 
-constexpr int kMusicChannel = 0, kLoopChannel = 1, kFirstOneShot = 2;
+constexpr int kLoopChannel = 0, kFirstOneShot = 1;
 constexpr int kOneShots = 14;
 constexpr int kForever = -1;
 
@@ -26,6 +27,17 @@ bool OpenDevice() {
 }
 
 } // namespace
+
+struct Audio::Tune {
+    explicit Tune(const std::string& assetKey) : key(assetKey), file(AssetStore::Get().ReadFile(key)) {
+        stream.reset(Mix_LoadMUS_RW(SDL_RWFromConstMem(file.data(), int(file.size())), SDL_TRUE));
+        if (!stream)
+            throw Error("{}: is not a tune that can be played ({})", key, Mix_GetError());
+    }
+
+    std::string key, file;
+    Owned<Mix_Music, Mix_FreeMusic> stream; // freeing it stops it
+};
 
 struct Audio::Voice {
     const AudioClip* clip = nullptr;
@@ -44,18 +56,28 @@ Audio::Audio() : voices_(kFirstOneShot + kOneShots) {
 }
 
 Audio::~Audio() {
+    StopMusic();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
 }
 
-void Audio::PlayMusic(const AudioClip& clip) {
-    Play(kMusicChannel, clip, kForever);
+void Audio::PlayMusic(const std::string& key) {
+    tune_ = std::make_unique<Tune>(key);
+    Mix_PlayMusic(tune_->stream.get(), kForever);
 }
 
 void Audio::StopMusic() {
-    Mix_HaltChannel(kMusicChannel);
+    tune_.reset();
+}
+
+void Audio::CheckMusic(const std::string& key) {
+    const Tune opened(key);
+}
+
+std::string Audio::Music() const {
+    return Mix_PlayingMusic() ? tune_->key : "";
 }
 
 void Audio::PlayLoop(const AudioClip& clip) {

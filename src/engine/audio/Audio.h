@@ -13,9 +13,15 @@ public:
     Audio();
     ~Audio();
 
-    /// From the start and for ever, in place of the tune before.
-    void PlayMusic(const AudioClip& clip);
+    /// From the start and for ever, in place of the tune before. A tune is decoded as it plays: decoding one whole
+    /// takes a fifth of a second, and as much memory as the rest of the assets.
+    void PlayMusic(const std::string& key);
     void StopMusic();
+    /// Raises now the error that playing the tune would raise.
+    static void CheckMusic(const std::string& key);
+    /// The key of the tune that is playing, or empty.
+    std::string Music() const;
+
     /// For ever, in place of the loop before.
     void PlayLoop(const AudioClip& clip);
     void StopLoop();
@@ -26,10 +32,12 @@ public:
     int CountPlaying(const AudioClip& clip) const;
 
 private:
+    struct Tune;
     struct Voice;
 
     void Play(int channel, const AudioClip& clip, int repeats);
 
+    std::unique_ptr<Tune> tune_;
     std::vector<Voice> voices_; // by mixer channel
     int nextOneShot_ = 0;
 };

@@ -1,4 +1,4 @@
-// A sound or a tune, decoded whole from a WAV or OGG file.
+// A sound effect, decoded whole from a WAV or OGG file.
 #pragma once
 
 #include "engine/assets/Asset.h"

@@ -6,11 +6,11 @@
 namespace QEL::inline Manager {
 namespace {
 
-constexpr std::pair<SoundTypes, const char*> kClips[] = {
-    {SoundTypes::Bgm0, "Audio/Bgm0.ogg"}, {SoundTypes::Wood, "Audio/Wood.wav"},
-    {SoundTypes::Dig, "Audio/Dig.wav"},   {SoundTypes::Furnace, "Audio/Furnace.wav"},
-    {SoundTypes::Bgm1, "Audio/Bgm1.ogg"}, {SoundTypes::Heal, "Audio/Heal.wav"},
-};
+const char* FileOf(SoundTypes key) {
+    constexpr const char* kFiles[] = {"Audio/Bgm0.ogg",    "Audio/Wood.wav", "Audio/Dig.wav",
+                                      "Audio/Furnace.wav", "Audio/Bgm1.ogg", "Audio/Heal.wav"};
+    return kFiles[std::size_t(key)];
+}
 
 } // namespace
 
@@ -26,16 +26,23 @@ void SoundManager::StopSfx() {
 }
 
 void SoundManager::PlayBgm(SoundTypes key) {
-    Audio::Get().PlayMusic(Clip(key));
+    Audio::Get().PlayMusic(FileOf(key));
 }
 
 void SoundManager::StopBgm() {
     Audio::Get().StopMusic();
 }
 
+const AudioClip& SoundManager::Clip(SoundTypes key) {
+    return LoadRes::Load<AudioClip>(FileOf(key));
+}
+
 void SoundManager::OnCreate() {
-    for (const auto& [type, key] : kClips)
-        sounds_[type] = &LoadRes::Load<AudioClip>(key);
+    using enum SoundTypes;
+    for (const SoundTypes effect : {Wood, Dig, Furnace, Heal})
+        Clip(effect);
+    for (const SoundTypes tune : {Bgm0, Bgm1})
+        Audio::CheckMusic(FileOf(tune));
 }
 
 void SoundManager::OnDestroy() {

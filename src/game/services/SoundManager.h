@@ -12,7 +12,7 @@ enum class SoundTypes : std::uint8_t { Bgm0, Wood, Dig, Furnace, Bgm1, Heal };
 
 namespace QEL::inline Manager {
 
-/// Loads every clip at its creation, and takes the tune and the loop with it when it is destroyed.
+/// Tries every file at its creation, and takes the tune and the loop with it when it is destroyed.
 class SoundManager : public SceneSingleton<SoundManager> {
 public:
     /// One-shots overlap; a loop replaces the loop before.
@@ -22,13 +22,11 @@ public:
     void PlayBgm(SoundTypes key);
     void StopBgm();
 
-    const AudioClip& Clip(SoundTypes key) const { return *sounds_.at(key); }
+    static const AudioClip& Clip(SoundTypes key);
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
-
-    std::map<SoundTypes, const AudioClip*> sounds_;
 };
 
 } // namespace QEL::inline Manager

@@ -14,22 +14,20 @@ using namespace Testing;
 TEST(Audio, KeepsOneTuneAndOneLoopWhileOneShotsOverlap) {
     AssetStore assets(ShippedAssets());
     Audio audio;
-    const auto& day = assets.Load<AudioClip>("Audio/Bgm0.ogg");
     const auto& fire = assets.Load<AudioClip>("Audio/Furnace.wav");
-    const auto& night = assets.Load<AudioClip>("Audio/Bgm1.ogg");
+    const auto& chime = assets.Load<AudioClip>("Audio/Heal.wav");
 
-    audio.PlayMusic(fire);
-    audio.PlayMusic(day);
+    audio.PlayMusic("Audio/Bgm1.ogg");
+    audio.PlayMusic("Audio/Bgm0.ogg");
     audio.PlayLoop(fire);
     for (int i = 0; i < 40; ++i) // more than there are voices
-        audio.PlayOnce(night);
-    EXPECT_EQ(audio.CountPlaying(day), 1);
+        audio.PlayOnce(chime);
     EXPECT_EQ(audio.CountPlaying(fire), 1);
 
     audio.StopLoop();
     EXPECT_EQ(audio.CountPlaying(fire), 0);
-    EXPECT_EQ(audio.CountPlaying(day), 1);
-    EXPECT_GT(audio.CountPlaying(night), 1);
+    EXPECT_EQ(audio.Music(), "Audio/Bgm0.ogg");
+    EXPECT_GT(audio.CountPlaying(chime), 1);
 }
 
 TEST(Audio, WithoutADeviceItWarnsButStillRefusesABrokenFile) {
@@ -45,6 +43,7 @@ TEST(Audio, WithoutADeviceItWarnsButStillRefusesABrokenFile) {
     EXPECT_EQ(log.Count("no sound device"), 1);
     audio.PlayOnce(assets.Load<AudioClip>("Audio/Wood.wav"));
     EXPECT_TRUE(ErrorOf([&] { assets.Load<AudioClip>("Audio/Broken.wav"); }).starts_with("Audio/Broken.wav: "));
+    EXPECT_TRUE(ErrorOf([] { Audio::CheckMusic("Audio/Broken.wav"); }).starts_with("Audio/Broken.wav: "));
 }
 
 } // namespace
