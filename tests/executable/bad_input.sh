@@ -34,8 +34,17 @@ refuses "SO/Items/Wood.asset: title" sed -i '/"title"/d' SO/Items/Wood.asset
 refuses Shaders/Plain.glsl sed -i 's/void main/void mane/' Shaders/Plain.glsl
 
 rm -rf "$scratch/assets" && cp -r "$assets" "$scratch/assets"
-SDL_VIDEODRIVER=dummy run
-[[ $? == 1 ]] || fail "no usable GL"
+
+# Usage: refuses_without <text of the error> <name of the variable> <value that takes something away>
+refuses_without() {
+  env "$2=$3" "$game" --assets "$scratch/assets" --signed-in --frames 30 --size 320x180 >/dev/null 2>"$scratch/errors"
+  local status=$?
+  [[ $status == 1 && $(wc -l <"$scratch/errors") == 1 ]] && grep -qF "$1" "$scratch/errors" || fail "$2=$3 (status $status)"
+}
+
+refuses_without "OpenGL ES" SDL_VIDEODRIVER dummy
+printf '<fontconfig></fontconfig>\n' >"$scratch/no-fonts.conf"
+refuses_without "is not installed" FONTCONFIG_FILE "$scratch/no-fonts.conf"
 SDL_AUDIODRIVER=none run && grep -q warning "$scratch/errors" || fail "no sound device is only a warning"
 "$game" --no-such-option >"$scratch/errors" 2>&1 && fail "an unknown option"
 
