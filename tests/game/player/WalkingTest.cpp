@@ -104,5 +104,15 @@ TEST_F(WalkingTest, WalksOutOfWhatIsBuiltOnTopOfItButNotIntoTheSea) {
     EXPECT_EQ(player.currentCell, int2(5, 8)) << "once it is out, the wall is solid";
 }
 
+// Resources grow back in the first free cell, which may be the one the farmer stands on.
+TEST_F(WalkingTest, WalksOutOfATreeThatGrowsBackUnderIt) {
+    RunSeconds(0.5f);
+    Put(kTree, player.currentCell);
+    RunSeconds(0.5f);
+    Walk({1, 0}, 1);
+    EXPECT_TRUE(IsOnFreeGround());
+    EXPECT_GT(player.currentCell.x, 5);
+}
+
 } // namespace
 } // namespace QEL
