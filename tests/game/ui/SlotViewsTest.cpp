@@ -66,6 +66,15 @@ TEST_F(SlotViewsTest, ADropMergesOrExchangesAndTheViewsFollow) {
     EXPECT_EQ(stone.MyCount(), 101);
 }
 
+// Build mode and windows above make the interface beneath them non-interactable; that stops buttons, not stacks.
+TEST_F(SlotViewsTest, ANonInteractableGroupStillLetsStacksBeDragged) {
+    auto &wood = Holding({Def("Wood"), 5}), &stone = Holding({Def("Stone"), 1});
+    screen.Add<Group>().interactable = false;
+    Drag(wood, stone);
+    EXPECT_EQ(stone.MyItemSo(), Def("Wood"));
+    EXPECT_EQ(wood.MyItemSo(), Def("Stone"));
+}
+
 TEST_F(SlotViewsTest, ADragWhoseSourceChangesMeanwhileDropsNothingAndLeavesNoIcon) {
     const std::function<void(SlotScript&)> changes[] = {[](SlotScript& view) { view.Clear(); },
                                                         [](SlotScript& view) { view.ClearUI(); },
