@@ -37,13 +37,25 @@ struct Survival : PlayTest, testing::WithParamInterface<int> {
 
 TEST_P(Survival, AnIdlerIsForgivenTheFirstNightAndDeadByTheFourth) {
     ASSERT_TRUE(PassUntil(IsDead, 4 * TimeManager::Instance()->TotalTime()));
-    ASSERT_GE(chronicle.nights.size(), 2u);
+    ASSERT_GE(chronicle.nights.size(), 3u);
     EXPECT_GT(chronicle.nights[0].lowestHealth, 0.75f);
-    EXPECT_LT(chronicle.nights[1].lowestHealth, 0.75f);
+    EXPECT_TRUE(chronicle.nights[1].sawTheDawn);
+}
+
+TEST_P(Survival, OneWhoDoesWhatTheReadmeSaysHoldsTheThirdNight) {
+    Bot bot(Bot::Newcomer());
+    while (chronicle.nights.size() < 4 && !IsDead())
+        bot.LiveADay();
+    ASSERT_GE(chronicle.nights.size(), 4u);
+    EXPECT_EQ(chronicle.nights[0].devices, 1);
+    EXPECT_GE(chronicle.nights[2].devices, 3);
+    EXPECT_GT(bot.deeds.equipped, 0);
+    EXPECT_GE(chronicle.nights[2].lowestHealth, 0.5f);
+    EXPECT_GE(chronicle.nights[2].fewestDevices, 2);
 }
 
 TEST_P(Survival, OneWhoBuildsAndEquipsSeesTheSixthNight) {
-    Bot bot;
+    Bot bot(Bot::Builder());
     const auto liveThrough = [&](std::size_t nights) {
         while (chronicle.nights.size() < nights && !IsDead())
             bot.LiveADay();

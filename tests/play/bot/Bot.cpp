@@ -43,17 +43,40 @@ const Kind* FirstInBag() {
 
 } // namespace
 
+Bot::Habits Bot::Builder() {
+    Habits habits{.keepsAFarm = true, .mealsADay = std::numeric_limits<int>::max()};
+    for (const std::string_view item :
+         {"MagicDevice0", "WoodSword", "MagicDevice0", "WoodShield", "CopperSword", "MagicDevice0", "MagicDevice0",
+          "BoneNecklace", "IronSword", "MagicDevice0", "MagicDevice0", "IronHelm", "MagicDevice0", "IronShield",
+          "MagicDevice0", "MagicDevice0", "MagicDevice0", "MagicDevice0"})
+        habits.wishes.push_back({item});
+    return habits;
+}
+
+Bot::Habits Bot::Newcomer() {
+    constexpr int kDaysPlanned = 8;
+    Habits habits{.wishes = {{"MagicDevice0", 1}, {"CopperSword", 2}}, .mealsADay = 1};
+    for (int day = 2; day <= kDaysPlanned; ++day)
+        habits.wishes.push_back({"MagicDevice0", day});
+    return habits;
+}
+
 void Bot::LiveADay() {
     const TimeManager& clock = *TimeManager::Instance();
+    ++day_;
     try {
         StandGuardWhile([] { return EnemiesInView() > kSafeCrowd; });
         if (LootOnTheGround() > kWorthAWalk)
             std::ranges::for_each(kMorningWalk, Session::WalkTo);
-        GoShopping();
-        TendTheBeds();
-        for (auto wish = wishes_.begin(); wish != wishes_.end() && !IsLate();)
-            wish = Fulfil(Session::ItemNamed(*wish)) ? wishes_.erase(wish) : wish + 1;
-        SellJunk();
+        if (habits_.keepsAFarm || (habits_.mealsADay > 0 && Health() < kEatBelow))
+            GoShopping();
+        if (habits_.keepsAFarm)
+            TendTheBeds();
+        auto& wishes = habits_.wishes;
+        for (auto wish = wishes.begin(); wish != wishes.end() && wish->day <= day_ && !IsLate();)
+            wish = Fulfil(Session::ItemNamed(wish->item)) ? wishes.erase(wish) : wish + 1;
+        if (habits_.keepsAFarm)
+            SellJunk();
         StandGuardWhile([&] { return !clock.IsNight(); });
         StandGuardWhile([&] { return clock.IsNight(); });
     } catch (const Error&) {
@@ -72,15 +95,20 @@ void Bot::SellJunk() {
 }
 
 void Bot::GoShopping() {
-    const auto wanted = [](const IShopProp& offer) {
+    int meals = habits_.mealsADay;
+    const auto wanted = [&](const IShopProp& offer) {
         const ItemSO* item = offer.item.itemSO;
+        if (Nourishment(item) > 0)
+            return Health() < kEatBelow && meals-- > 0;
+        if (!habits_.keepsAFarm)
+            return false;
         if (dynamic_cast<const PlantSO*>(item))
             return !FirstInBag<PlantSO>();
         if (const auto* boost = dynamic_cast<const StatItemSO*>(item))
             return boost->stat.type != StatEnum::Speed && Session::Farmer().GetCoin() >= offer.price + kSeedMoney;
-        return Nourishment(item) > 0 && Health() < kEatBelow;
+        return false;
     };
-    deeds.bought += Shop(wanted, FirstInBag<PlantSO>() ? 0 : 2);
+    deeds.bought += Shop(wanted, habits_.keepsAFarm && !FirstInBag<PlantSO>() ? 2 : 0);
 }
 
 void Bot::TendTheBeds() {

@@ -9,6 +9,7 @@ namespace Testing {
 
 int EnemiesInView();
 int LootOnTheGround();
+int DevicesStanding();
 /// The farmer's hit points, as a share of the most.
 float Health();
 
@@ -19,6 +20,9 @@ public:
         float lowestHealth = 1;
         int largestCrowd = 0; // in view at once
         int mostLitter = 0;
+        /// Standing at the worst moment: devices built after it are not counted.
+        int fewestDevices = 0;
+        bool sawTheDawn = false;
         // At dusk.
         int devices = 0, attack = 0, coins = 0;
     };
@@ -35,9 +39,10 @@ public:
 
 private:
     void OnDusk();
+    void OnDawn();
     void Observe();
 
-    Subscription dusk_, steps_;
+    Subscription dusk_, dawn_, steps_;
 };
 
 } // namespace Testing
