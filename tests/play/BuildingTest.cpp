@@ -176,6 +176,7 @@ TEST_F(Building, NothingIsBuiltOnAPortalWhichStillLeadsToTheMeadow) {
 
     const HotSlotScript& ballista = Choose("MagicDevice0", 1, 1);
     Tap(ScreenOf(kPortal));
+    Shoot("build_on_portal");
     EXPECT_EQ(Frames(), int2(0, 1));
     TapOn("建造");
     EXPECT_EQ(ballista.MyCount(), 1);
