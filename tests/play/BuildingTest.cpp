@@ -161,6 +161,33 @@ TEST_F(Building, ATroughNeedsTheMeadowAndPreviewsOnlyThePresentGesture) {
     EXPECT_EQ(Frames(), int2(1, 0));
 }
 
+TEST_F(Building, NothingIsBuiltOnAPortalWhichStillLeadsToTheMeadow) {
+    constexpr int2 kPortal{25, 17};
+    for (const int2 cell : {kPortal + int2(0, -1), kPortal + int2(-1, 0), kPortal + int2(-2, 0)})
+        MyMap::Instance()->RemoveTiled(MapLayerEnum::Obstacle, cell);
+    ASSERT_TRUE(WalkTo(kPortal + int2(-2, 0)));
+
+    const HotSlotScript& walls = Choose("Wall", 2);
+    Drag(ScreenOf(kPortal + int2(0, -1)), ScreenOf(kPortal));
+    EXPECT_EQ(Frames(), int2(1, 1));
+    TapOn("建造");
+    EXPECT_EQ(walls.MyCount(), 1);
+    Tap(walls);
+
+    const HotSlotScript& ballista = Choose("MagicDevice0", 1, 1);
+    Tap(ScreenOf(kPortal));
+    Shoot("build_on_portal");
+    EXPECT_EQ(Frames(), int2(0, 1));
+    TapOn("建造");
+    EXPECT_EQ(ballista.MyCount(), 1);
+    Tap(ballista);
+    EXPECT_EQ(MapData::Get(MapLayerEnum::Obstacle, kPortal), nullptr);
+
+    const SceneControllerManager& scenes = *SceneControllerManager::Instance();
+    WalkTo(kPortal);
+    EXPECT_TRUE(PassUntil([&] { return scenes.CurrentSceneName() == "Pasture"; }, 3));
+}
+
 TEST_F(Building, CarrotsAreSownOnBedsWatchedHarvestedAndEaten) {
     dynamic_cast<PlantSO&>(ItemNamed("CarrotSeed")).ripening = 9;
     Choose("CropBed", 2);

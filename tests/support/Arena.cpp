@@ -78,6 +78,9 @@ CastTarget Arena::ShooterAt(float2 pos) {
     const Entity grid = world.Instantiate(Templates().flowFieldGridTemplate, TargetGrid{cell}, GridSize{size});
     auto& field = world.Get<DynamicBuffer<Direction>>(grid);
     field.assign(size.x * size.y, {});
+    for (int i = 0; i < std::ssize(field); ++i) // as a field is made in play: every obstacle marked, reached or not
+        field[i].value =
+            fill.IsBlocked({i % size.x, i / size.x}) ? FlowFieldHelper::NOT_WALK_FLAG : FlowFieldHelper::WALK_FLAG;
     fill.Fill(field, cell);
     return {.pos = {pos, 0}, .selfTargetGridEntity = grid};
 }

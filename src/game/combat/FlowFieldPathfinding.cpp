@@ -127,6 +127,11 @@ void FlowFieldPathfinding::OnTileChanged(const MyTiled& tile, UpdateObstacleType
         Log::Info("更新流场图: {}", tile.pos);
 
     fill_.SetBlocked(tile.pos, type == UpdateObstacleType::Add);
+    // The fills mark only the obstacles that they touch: the middle of a new block would keep its old step and
+    // lead enemies further in, and a freed cell that no fill reaches would stay blocked.
+    const Direction mark{type == UpdateObstacleType::Add ? NOT_WALK_FLAG : WALK_FLAG};
+    world_.Select<Field>().With<FlowFieldTag>().ForEach(
+        [&](Field& field) { field[GetIndex(tile.pos.x, tile.pos.y)] = mark; });
     for (const auto& [target, grid] : targetEntities_)
         fill_.Fill(world_.Get<Field>(grid), target);
     UpdateMainPlayerGrid(mainPlayerCurrent, mainPlayerLast);

@@ -5,6 +5,7 @@
 #include "game/map/LogicClasses.h"
 #include "game/map/UpdateTileColliders.h"
 #include "game/services/EventHandler.h"
+#include "game/services/Settings.h"
 #include "game/shell/GameManager.h"
 
 namespace QEL::inline Map {
@@ -19,7 +20,7 @@ void RefreshColliders() {
 
 bool MyMap::CanPlace(const ArchitectureSO& so, int2 pos) const {
     if (so.buildShowConfig.empty())
-        return MapData::CheckPos(pos) && IsEmptyTiled(so.GetLayer(), pos);
+        return MapData::CheckPos(pos) && IsEmptyTiled(so.GetLayer(), pos) && !IsKeptClear(pos);
     return std::ranges::all_of(so.buildShowConfig,
                                [&](const BuildAreaBlock& block) { return CanPlaceInPos(so, pos, block.pos); });
 }
@@ -27,7 +28,19 @@ bool MyMap::CanPlace(const ArchitectureSO& so, int2 pos) const {
 bool MyMap::CanPlaceInPos(const ArchitectureSO& so, int2 pos, int2 offset) const {
     const int2 cell = pos + offset;
     return MapData::CheckPos(cell) && MapData::HasLayer(so.GetLayer()) && IsEmptyTiled(so.GetLayer(), cell) &&
-           so.CanPlaceChild(cell);
+           !IsKeptClear(cell) && so.CanPlaceChild(cell);
+}
+
+std::vector<int2> MyMap::GetAllEmptyTiled(int2 min, int2 max) const {
+    std::vector<int2> cells = MapData::GetAllPlanPos(min, max);
+    std::erase_if(cells, [&](int2 cell) { return IsKeptClear(cell); });
+    return cells;
+}
+
+int2 MyMap::GetEmptyTiled() const {
+    const int2 last = Settings::mapSize - 1;
+    const std::vector<int2> cells = GetAllEmptyTiled({0, 0}, last);
+    return cells.empty() ? last : cells.front();
 }
 
 bool MyMap::Place(ArchitectureSO& so, int2 pos, bool update) {

@@ -4,6 +4,8 @@
 #include "game/map/MapData.h"
 #include "game/services/SceneSingleton.h"
 
+#include <unordered_set>
+
 namespace QEL::inline Definitions {
 class ArchitectureSO;
 }
@@ -29,6 +31,10 @@ public:
     ObjectTemplates objectTemplates;
     std::vector<Handle<SceneObject>> debugList;
 
+    /// The cell takes no building and grows nothing, whatever the map holds there: a portal stands on it.
+    void KeepClear(int2 cell) { keptClear_.insert(cell); }
+    bool IsKeptClear(int2 cell) const { return keptClear_.contains(cell); }
+
     bool CanPlace(const ArchitectureSO& so, int2 pos) const;
     /// The test of the one block at `offset` from the origin `pos`.
     bool CanPlaceInPos(const ArchitectureSO& so, int2 pos, int2 offset) const;
@@ -46,7 +52,10 @@ public:
 
     MyTiled* GetTiled(MapLayerEnum layer, int2 pos) const { return MapData::Get(layer, pos); }
     bool IsEmptyTiled(MapLayerEnum layer, int2 pos) const { return MapData::IsEmptyTiled(layer, pos); }
-    int2 GetEmptyTiled() const { return MapData::GetPlanPos(); }
+    /// The free cells that are not kept clear, column by column, both corners included.
+    std::vector<int2> GetAllEmptyTiled(int2 min, int2 max) const;
+    /// The first of them on the whole map; its last cell when there is none.
+    int2 GetEmptyTiled() const;
 
     void UpdateBuffer() const;
     void UpdateTiled(std::unique_ptr<MyTiled> tiled) const;
@@ -55,6 +64,8 @@ public:
 
 private:
     void OnDestroy() override;
+
+    std::unordered_set<int2, Int2Hash> keptClear_;
 };
 
 } // namespace QEL::inline Map

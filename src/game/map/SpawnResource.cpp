@@ -21,7 +21,7 @@ SpawnResourceObject::SpawnResourceObject(const SpawnResourceConfig& config) : co
 }
 
 void SpawnResourceObject::SpawnFull() {
-    std::vector<int2> cells = MapData::GetAllPlanPos(int2(kMargin), Settings::mapSize - kMargin);
+    std::vector<int2> cells = MyMap::Instance()->GetAllEmptyTiled(int2(kMargin), Settings::mapSize - kMargin);
     Utils::Shuffle(cells);
     for (int i = 0; i < std::ssize(cells) && i < maxSpawnCount_; ++i)
         Spawn(cells[i], false);

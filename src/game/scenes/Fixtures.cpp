@@ -48,9 +48,11 @@ int2 StartingCell() {
     return free.empty() ? kStart : std::ranges::min(free, {}, [](int2 cell) { return Distance2D(cell, kStart); });
 }
 
-void BuildPortals(SceneObject& parent) {
+void BuildPortals(SceneObject& parent, MyMap& map) {
     BuildPortal(parent, Places::kHomePortal, SceneName::Pasture, Places::kMeadowArrival);
     BuildPortal(parent, Places::kMeadowPortal, SceneName::Map0, Places::kHomeArrival);
+    map.KeepClear(Places::kHomePortal);
+    map.KeepClear(Places::kMeadowPortal);
 }
 
 ObjectTemplates BuildingLights() {

@@ -16,7 +16,8 @@ constexpr int2 kMeadowPortal{27, 24}, kMeadowArrival{29, 24};
 /// `Places::kStart`, or the nearest free cell where the loaded map has no land there.
 int2 StartingCell();
 
-void BuildPortals(SceneObject& parent);
+/// Their cells are kept clear, so that nothing built or grown can shut the farmer out of the meadow.
+void BuildPortals(SceneObject& parent, MyMap& map);
 
 /// The templates that the `go` field of a building's definition may name.
 ObjectTemplates BuildingLights();

@@ -56,10 +56,11 @@ void AddServices(SceneObject& services) {
 
 void AddIsland(SceneObject& island, GameManager& game) {
     RegisterLogicClasses();
-    island.Add<MyMap>().objectTemplates = BuildingLights();
+    MyMap& map = island.Add<MyMap>();
+    map.objectTemplates = BuildingLights();
     island.Add<DynamicLogicManager>();
     island.Add<SpawnResource>(LoadRes::Load<SpawnResourceSettingSO>("Config/Resources.asset"));
-    BuildPortals(island);
+    BuildPortals(island, map);
 
     SceneObject& pickups = island.AddChild("pickups");
     pickups.tag = MapItemManager::kParentTag;

@@ -20,8 +20,9 @@ protected:
 namespace QEL::inline Inventory {
 
 /// The view itself equips what enters its slot and unloads what leaves it, however that happens (a drop, a sale, a
-/// return to the bag), and pushes the stats to the entity: nobody else calls `Equipped` or `Unload` for it. What a slot
-/// holds at the moment it is bound counts as worn already.
+/// return to the bag), and pushes the stats to the entity. A device's card views are views of this kind, and the
+/// device's panel also has the device put on any card that it does not carry yet. What a slot holds at the moment it
+/// is bound counts as worn already.
 class EquipSlotScript : public SlotScript {
 public:
     explicit EquipSlotScript(EquipSlotType type = {}) : equipSlotType(type) {}

@@ -41,19 +41,32 @@ TEST(Enemies, AllArriveFromWhereverTheyAppearEvenInsideATree) {
     arena.fill.SetBlocked({20, 18}, false);
     const float2 goal(19.51f, 17.51f); // so far off its cell's centre that the cell reaches beyond striking distance
     arena.PlacePlayer(goal);
-    const auto& field = arena.world.Singleton<DynamicBuffer<Direction>>();
-    const auto blocked = [&](int2 cell) { return !FlowFieldHelper::IsStep(field[cell.x + cell.y * 40].value); };
-
     std::vector<Entity> enemies{arena.AddEnemy({20.49f, 18.49f}, 1)};
-    for (int i = 0; i < 1500; ++i) {
-        const float2 pos = 1.0f + arena.RandomPoint() * 0.9f;
-        const int2 cell(glm::round(pos));
-        if (!blocked(cell + 1) || !blocked(cell + int2(1, 0)) || !blocked(cell + int2(0, 1)))
-            enemies.push_back(arena.AddEnemy(pos, 1));
-    }
+    for (int i = 0; i < 1500; ++i)
+        enemies.push_back(arena.AddEnemy(1.0f + arena.RandomPoint() * 0.9f, 1));
     arena.Run(900, Time::kMaxDelta);
     EXPECT_EQ(std::ranges::count_if(enemies, [&](Entity e) { return Distance2D(arena.PositionOf(e), goal) > 1.3f; }),
               0);
+}
+
+TEST(Enemies, WalkOutOfTheMiddleOfABlockAndPastAPocketThatNoFieldReaches) {
+    struct Case {
+        int side;
+        bool hollow; // the centre is a free cell walled in on all sides
+        float2 start;
+    };
+    for (const auto [side, hollow, start] : {Case{3, false, {20, 20}}, Case{5, false, {20.2f, 19.9f}},
+                                             Case{7, false, {20, 20}}, Case{5, true, {20.6f, 20}}}) {
+        Arena arena;
+        for (int x = 20 - side / 2; x <= 20 + side / 2; ++x)
+            for (int y = 20 - side / 2; y <= 20 + side / 2; ++y)
+                arena.fill.SetBlocked({x, y}, !hollow || x != 20 || y != 20);
+        const float2 goal(6, 8);
+        arena.PlacePlayer(goal);
+        const Entity enemy = arena.AddEnemy(start, 1);
+        arena.Run(600, Time::kMaxDelta);
+        EXPECT_LT(Distance2D(arena.PositionOf(enemy), goal), 1.3f) << side << (hollow ? " hollow" : "");
+    }
 }
 
 TEST(Enemies, DoNotWalkThroughAWallThatClosesBehindTheirField) {

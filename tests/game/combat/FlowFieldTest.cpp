@@ -50,6 +50,22 @@ TEST_F(FlowFields, FollowTheMapAndKeepOldStepsWhereTheyNoLongerReach) {
     EXPECT_EQ(At(device, 0, 2), TARGET_FLAG);
 }
 
+TEST_F(FlowFields, ACellBuiltOnOrClearedOutOfTheFillsReachTellsSoAllTheSame) {
+    Begin();
+    const Entity player = Fields().mainPlayer, device = Fields().AddGridEntity({5, 5}, true);
+    for (int x = 10; x <= 12; ++x)
+        for (int y = 10; y <= 12; ++y)
+            if (x != 11 || y != 11)
+                Build({x, y});
+    Build({11, 11}); // walled in first, so no fill reaches it
+    EXPECT_EQ(At(player, 11, 11), NOT_WALK_FLAG);
+    EXPECT_EQ(At(device, 11, 11), NOT_WALK_FLAG);
+
+    MyMap::Instance()->RemoveTiled(MapLayerEnum::Obstacle, {11, 11});
+    EXPECT_EQ(At(player, 11, 11), WALK_FLAG);
+    EXPECT_EQ(At(device, 11, 11), WALK_FLAG);
+}
+
 TEST_F(FlowFields, ThePlayersFieldHasOneTargetAndThatIsOnTheMap) {
     Begin({5, 5});
     const Entity grid = Fields().mainPlayer;

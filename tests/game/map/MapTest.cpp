@@ -128,6 +128,24 @@ TEST_F(MapTest, ABuildingIsPlacedWholeOnDryFreeCellsOfTheMapOrNotAtAll) {
     EXPECT_FALSE(map.CanPlace(seed, {1, 1}));
 }
 
+TEST_F(MapTest, ACellKeptClearTakesNoBlockOfAnyBuildingAndGrowsNothing) {
+    MapData::Init(6, 6);
+    map.KeepClear({2, 2});
+    EXPECT_FALSE(map.CanPlaceInPos(bench, {1, 2}, {1, 0})); // the preview's red block
+    for (const int2 origin : {int2(2, 2), int2(1, 2)})
+        EXPECT_FALSE(map.Place(bench, origin, true)) << origin.x;
+    EXPECT_TRUE(map.Place(bench, {3, 2}, true));
+    EXPECT_FALSE(map.CanPlace(ArchitectureSO(), {2, 2})); // no footprint: the one cell
+
+    bench.buildShowConfig.pop_back();
+    for (int x = 0; x < 6; ++x)
+        for (int y = 0; y < 6; ++y)
+            if (int2(x, y) != int2(2, 3))
+                map.Place(bench, {x, y}, false);
+    EXPECT_THAT(map.GetAllEmptyTiled({0, 0}, {5, 5}), testing::ElementsAre(int2(2, 3)));
+    EXPECT_EQ(map.GetEmptyTiled(), int2(2, 3));
+}
+
 TEST_F(MapTest, AnObjectThatRemovesItselfCostsTheNextNoTick) {
     MapData::Init(4, 4);
     const auto place = [&](int2 cell) {

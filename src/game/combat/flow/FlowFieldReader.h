@@ -49,6 +49,11 @@ private:
 
     /// For an enemy in a blocked cell: it spawned in a tree or the pond, cut a corner, or had a wall built on it.
     float2 WayOut(int2 cell, float2 pos) const;
+    /// For one with no open cell beside it that a fill has reached: the way through the obstacle that it stands in,
+    /// by straight steps, to the nearest cell from which the field leads on.
+    float2 ThroughTheObstacle(int2 cell, float2 pos) const;
+    /// Whether the steps from `cell` reach the target. A cell walled off from it keeps old steps that end at the wall.
+    bool LeadsOn(int2 cell) const;
 
     const Direction* cells_;
     int2 size_;

@@ -14,6 +14,9 @@ public:
 
     int2 Size() const { return size_; }
     void SetBlocked(int2 cell, bool blocked);
+    bool IsBlocked(int2 cell) const {
+        return obstacleTemp_[FlowFieldHelper::GetIndex(cell, size_)] == FlowFieldHelper::NOT_WALK_FLAG;
+    }
 
     /// Gives every cell from which `destination` can be reached its step, and marks the obstacles that the flood
     /// touches. All other cells keep their bytes.
