@@ -39,19 +39,22 @@ TEST_P(Survival, AnIdlerIsForgivenTheFirstNightAndDeadByTheFourth) {
     ASSERT_TRUE(PassUntil(IsDead, 4 * TimeManager::Instance()->TotalTime()));
     ASSERT_GE(chronicle.nights.size(), 3u);
     EXPECT_GT(chronicle.nights[0].lowestHealth, 0.75f);
-    EXPECT_TRUE(chronicle.nights[1].sawTheDawn);
+    EXPECT_LT(chronicle.nights[1].lowestHealth, 0.75f);
 }
 
-TEST_P(Survival, OneWhoDoesWhatTheReadmeSaysHoldsTheThirdNight) {
+// Over seeds 1 to 12 the aim is half health and two devices after the third night on most seeds, and the dawn after
+// the fourth on at least half. Each of those seeds does better, so all of it is asserted.
+TEST_P(Survival, OneWhoDoesWhatTheReadmeSaysOutlivesTheFourthNight) {
     Bot bot(Bot::Newcomer());
     while (chronicle.nights.size() < 4 && !IsDead())
         bot.LiveADay();
     ASSERT_GE(chronicle.nights.size(), 4u);
     EXPECT_EQ(chronicle.nights[0].devices, 1);
     EXPECT_GE(chronicle.nights[2].devices, 3);
-    EXPECT_GT(bot.deeds.equipped, 0);
+    EXPECT_GT(chronicle.nights[2].attack, chronicle.nights[0].attack);
     EXPECT_GE(chronicle.nights[2].lowestHealth, 0.5f);
     EXPECT_GE(chronicle.nights[2].fewestDevices, 2);
+    EXPECT_TRUE(chronicle.nights[3].sawTheDawn);
 }
 
 TEST_P(Survival, OneWhoBuildsAndEquipsSeesTheSixthNight) {
