@@ -5,6 +5,8 @@
 #include "game/shell/TimeManager.h"
 #include "play/bot/Chronicle.h"
 
+#include <limits>
+
 namespace Testing {
 namespace {
 
