@@ -27,7 +27,7 @@ SceneObject& AddCanvas(SceneObject& parent, std::string name, int order = 0);
 SceneObject& AddArea(SceneObject& parent, Placement place, std::string name = "area");
 /// A dark well that sets a part of a window apart.
 SceneObject& AddInset(SceneObject& parent, Placement place);
-/// A translucent plate that keeps text readable over the map.
+/// A dark, opaque plate, so that text reads over any ground, by day and by night.
 SceneObject& AddPlate(SceneObject& parent, Placement place);
 
 /// A sprite of the interface atlas, stretched over the place.

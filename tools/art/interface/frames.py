@@ -55,15 +55,16 @@ TITLE = """
     ...00000000000...
 """
 
+# Opaque, so that nothing on the map shows through the numbers; the rim is light enough to stand out by night.
 HUD_PLATE = """
     ..fffff..
+    .fiiiiif.
+    fi00000hf
+    fi00000hf
+    fi00000hf
+    fi00000hf
+    fi00000hf
     .fhhhhhf.
-    fh00000gf
-    fh00000gf
-    fh00000gf
-    fh00000gf
-    fh00000gf
-    .fgggggf.
     ..fffff..
 """
 
@@ -187,7 +188,7 @@ def add_to(atlas):
     add("panel", grid(PANEL), 32, 32, 8)
     add("panel_inset", faded(grid(INSET), "0", 170), 16, 16, 3)
     add("panel_title", grid(TITLE), 32, 18, 7, 8)
-    add("hud_plate", faded(grid(HUD_PLATE), "0", 200), 16, 16, 3)
+    add("hud_plate", grid(HUD_PLATE), 16, 16, 3)
     add("tooltip", grid(TOOLTIP), 16, 16, 4)
 
     add("button", grid(BUTTON), 24, 24, 4)

@@ -119,20 +119,22 @@ ICONS = {
         ..lmmllllkkk..
         ...lllkkkkk...
     """,
-    # Gel
+    # Gel, in a jar: dropped on the ground it must not pass for a live slime
     15: """
-        ......ed......
-        .....eed......
-        ....eeddc.....
-        ..eeeddddcc...
-        .ee66dddddcc..
-        .e66dddddddcb.
-        edd6ddddedddcb
-        eddddddddddccb
-        dddeddddddccbb
-        cdddddcccccbb.
-        .ccccccbbbb..d
-        ...cb..bb...cb
+        ..hiiiiiiih..
+        .hijjjjjjiih.
+        .ghhhhhhhhhg.
+        ..fffffffff..
+        .45666665543.
+        56ed33333de42
+        56ed33333dc42
+        56dd33333c342
+        5eddeeedddde2
+        5dd6ddddddcc3
+        5d6dddddedcb3
+        4cdddddccbbb2
+        .44ccccbbbb2.
+        ..444333332..
     """,
     # Bone
     16: """
