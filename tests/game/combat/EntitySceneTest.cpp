@@ -1,5 +1,7 @@
+#include "game/combat/Authoring.h"
 #include "game/combat/Battlefield.h"
 #include "game/combat/DovoHelper.h"
+#include "game/combat/ItemUVData.h"
 #include "game/items/EnemyInfoSO.h"
 
 namespace Testing {
@@ -107,6 +109,21 @@ TEST_F(EntityScene, LootThatTheBagRefusesLiesStillUntilThereIsRoom) {
     RunSeconds(1);
     EXPECT_EQ(purse.bag.GetItemTotal(&GameManager::Instance()->GetSO(16)).Amount(), 2);
     EXPECT_TRUE(ItemsOnTheGround().empty());
+}
+
+TEST(ItemIcons, AreReadFirstRowFirstAndBakedIntoTheWorld) {
+    ScratchFolder folder;
+    folder.Write("Icons.asset", R"({"class": "ItemUVData", "uvs": [{"id": 9, "rect": [0.25, 0.5, 0.125, 0.125]},
+        {"id": 16, "rect": [0, 0, 1, 1]}, {"id": 9, "rect": [1, 1, 1, 1]}]})");
+    AssetStore store(folder.Path());
+    RegisterDefinitionClasses(store);
+    World world;
+    const Entity baked = DataAuthoring{store.Load<ItemUVData>("Icons.asset")}.Bake(world);
+
+    const StaticData::ItemUVTable& uvs = world.Get<ItemInfo>(baked).data->uvs;
+    EXPECT_EQ(uvs.size(), 2u);
+    EXPECT_EQ(StaticData::RectOf(uvs, 9), float4(0.25f, 0.5f, 0.125f, 0.125f));
+    EXPECT_EQ(StaticData::RectOf(uvs, 16), float4(0, 0, 1, 1));
 }
 
 } // namespace

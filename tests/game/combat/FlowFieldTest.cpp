@@ -67,14 +67,37 @@ TEST_F(FlowFields, ACellBuiltOnOrClearedOutOfTheFillsReachTellsSoAllTheSame) {
 }
 
 TEST_F(FlowFields, ThePlayersFieldHasOneTargetAndThatIsOnTheMap) {
+    for (int x = 4; x <= 6; ++x) // walls in the start, so that no later fill reaches its mark
+        for (int y = 4; y <= 6; ++y)
+            if (x != 5 || y != 5)
+                Build({x, y});
     Begin({5, 5});
     const Entity grid = Fields().mainPlayer;
-    Fields().UpdateMainPlayerGrid({7, 5}, {6, 5}); // the step to (6, 5) went unreported
-    EXPECT_EQ(Picture(grid, {5, 5}, {7, 5}), "→→△\n");
+    const auto targets = [&] {
+        return std::ranges::count(Gateway().world.Get<DynamicBuffer<Direction>>(grid), TARGET_FLAG, &Direction::value);
+    };
+    Fields().UpdateMainPlayerGrid({8, 5}, {7, 5}); // the step to (7, 5) went unreported
+    EXPECT_EQ(Picture(grid, {4, 5}, {8, 5}), "■.■→△\n");
+    EXPECT_EQ(targets(), 1);
 
     Fields().FollowMainPlayer({45, 99});
     EXPECT_EQ(Gateway().GetData<TargetGrid>(grid).pos, int2(39, 39));
     EXPECT_EQ(At(grid, 39, 39), TARGET_FLAG);
+}
+
+TEST_F(FlowFields, IgnoreTilesThatLetEnemiesPassOrLieOnAnotherLayer) {
+    Build({6, 5});
+    Begin({5, 5});
+    const std::string before = Picture(Fields().mainPlayer, {3, 3}, {7, 7});
+    const auto raise = [](MapLayerEnum layer, AreaType area) {
+        MyTiled onTheWall({6, 5}, "16px", layer), onTheGrass({4, 5}, "16px", layer);
+        onTheWall.areaType = onTheGrass.areaType = area;
+        EventHandler::CallRemoveTileEvent(onTheWall);
+        EventHandler::CallAddTileEvent(onTheGrass);
+    };
+    raise(MapLayerEnum::Base, AreaType::NotWalkable);
+    raise(MapLayerEnum::Obstacle, AreaType::Walkable);
+    EXPECT_EQ(Picture(Fields().mainPlayer, {3, 3}, {7, 7}), before);
 }
 
 TEST_F(FlowFields, ACellHasOneRememberedGrid) {
