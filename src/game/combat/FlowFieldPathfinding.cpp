@@ -121,7 +121,8 @@ void FlowFieldPathfinding::UpdateAllPosGrid(int2 targetPos) {
 }
 
 void FlowFieldPathfinding::OnTileChanged(const MyTiled& tile, UpdateObstacleType type) {
-    if (!isInit_ || tile.layer != MapLayerEnum::Obstacle || tile.areaType != AreaType::NotWalkable)
+    if (!isInit_ || tile.layer != MapLayerEnum::Obstacle || tile.areaType != AreaType::NotWalkable ||
+        !IsOnGrid(tile.pos, Settings::mapSize))
         return;
     if (type == UpdateObstacleType::Add)
         Log::Info("更新流场图: {}", tile.pos);

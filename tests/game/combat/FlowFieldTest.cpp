@@ -100,6 +100,36 @@ TEST_F(FlowFields, IgnoreTilesThatLetEnemiesPassOrLieOnAnotherLayer) {
     EXPECT_EQ(Picture(Fields().mainPlayer, {3, 3}, {7, 7}), before);
 }
 
+TEST_F(FlowFields, TakeNoMarkForACellOffTheMap) {
+    // Two places that no fill rewrites: a free cell walled in at (5, 6), and the middle of a block at (11, 11).
+    for (int x = 4; x <= 12; ++x)
+        for (int y = 5; y <= 12; ++y)
+            if ((x <= 6 && y <= 7 && int2(x, y) != int2(5, 6)) || (x >= 10 && y >= 10))
+                Build({x, y});
+    Begin();
+    const Entity device = Fields().AddGridEntity({30, 30}, true);
+    const auto fields = [&] {
+        std::vector<int> values;
+        for (const Entity grid : {Fields().mainPlayer, device})
+            for (const Direction step : Gateway().world.Get<DynamicBuffer<Direction>>(grid))
+                values.push_back(step.value);
+        return values;
+    };
+    const auto unchangedBy = [&](int2 cell, void (*call)(MyTiled&)) {
+        MyTiled wall(cell, "16px", MapLayerEnum::Obstacle);
+        wall.areaType = AreaType::NotWalkable;
+        const std::vector<int> before = fields();
+        call(wall);
+        return fields() == before;
+    };
+    // Read as a flat index, these land on (5, 6), on (11, 11), and past either end of the field, which the
+    // assertions of a checked build catch.
+    EXPECT_TRUE(unchangedBy({45, 5}, EventHandler::CallAddTileEvent));
+    EXPECT_TRUE(unchangedBy({-29, 12}, EventHandler::CallRemoveTileEvent));
+    EXPECT_TRUE(unchangedBy({5, 40}, EventHandler::CallAddTileEvent));
+    EXPECT_TRUE(unchangedBy({5, -1}, EventHandler::CallRemoveTileEvent));
+}
+
 TEST_F(FlowFields, ACellHasOneRememberedGrid) {
     Begin();
     const Entity old = Fields().AddGridEntity({3, 3}, true), current = Fields().AddGridEntity({3, 3}, true);
