@@ -69,6 +69,28 @@ TEST(Enemies, WalkOutOfTheMiddleOfABlockAndPastAPocketThatNoFieldReaches) {
     }
 }
 
+TEST(Enemies, LeaveAThickWallOnTheSideThatLeadsOnNotIntoAPocketCutOffBehindIt) {
+    Arena arena;
+    // A wall from x = 17 to 22, and right of it a pocket whose only way out, at (25, 20), is shut after the fill.
+    for (int y = 10; y <= 30; ++y)
+        for (int x = 17; x <= 22; ++x)
+            arena.fill.SetBlocked({x, y}, true);
+    for (const int2 wall : {int2(23, 18), int2(24, 18), int2(25, 18), int2(25, 19), int2(25, 21), int2(25, 22),
+                            int2(24, 22), int2(23, 22)})
+        arena.fill.SetBlocked(wall, true);
+    const float2 goal(6, 20);
+    arena.PlacePlayer(goal);
+    auto& field = arena.world.Singleton<DynamicBuffer<Direction>>();
+    arena.fill.SetBlocked({25, 20}, true);
+    field[25 + 20 * 40].value = FlowFieldHelper::NOT_WALK_FLAG; // marked and refilled, as in play
+    arena.fill.Fill(field, {6, 20});
+
+    // The pocket is three cells from the enemy and the open side four, but the pocket's steps end at the wall.
+    const Entity enemy = arena.AddEnemy({20, 20}, 1);
+    arena.Run(900, Time::kMaxDelta);
+    EXPECT_LT(Distance2D(arena.PositionOf(enemy), goal), 1.3f);
+}
+
 TEST(Enemies, DoNotWalkThroughAWallThatClosesBehindTheirField) {
     Arena arena;
     arena.PlacePlayer({20, 20});
