@@ -161,31 +161,41 @@ TEST_F(Building, ATroughNeedsTheMeadowAndPreviewsOnlyThePresentGesture) {
     EXPECT_EQ(Frames(), int2(1, 0));
 }
 
-TEST_F(Building, NothingIsBuiltOnAPortalWhichStillLeadsToTheMeadow) {
-    constexpr int2 kPortal{25, 17};
-    for (const int2 cell : {kPortal + int2(0, -1), kPortal + int2(-1, 0), kPortal + int2(-2, 0)})
-        MyMap::Instance()->RemoveTiled(MapLayerEnum::Obstacle, cell);
-    ASSERT_TRUE(WalkTo(kPortal + int2(-2, 0)));
-
-    const HotSlotScript& walls = Choose("Wall", 2);
-    Drag(ScreenOf(kPortal + int2(0, -1)), ScreenOf(kPortal));
-    EXPECT_EQ(Frames(), int2(1, 1));
-    TapOn("建造");
-    EXPECT_EQ(walls.MyCount(), 1);
-    Tap(walls);
-
-    const HotSlotScript& ballista = Choose("MagicDevice0", 1, 1);
-    Tap(ScreenOf(kPortal));
-    Shoot("build_on_portal");
-    EXPECT_EQ(Frames(), int2(0, 1));
-    TapOn("建造");
-    EXPECT_EQ(ballista.MyCount(), 1);
-    Tap(ballista);
-    EXPECT_EQ(MapData::Get(MapLayerEnum::Obstacle, kPortal), nullptr);
-
+TEST_F(Building, NothingIsBuiltOnEitherPortalOrUnderItsArchAndBothStillLead) {
+    struct Portal {
+        int2 cell;
+        const char* leadsTo;
+    };
     const SceneControllerManager& scenes = *SceneControllerManager::Instance();
-    WalkTo(kPortal);
-    EXPECT_TRUE(PassUntil([&] { return scenes.CurrentSceneName() == "Pasture"; }, 3));
+    int hotIndex = 0;
+    for (const auto [portal, leadsTo] : {Portal{{25, 17}, "Pasture"}, Portal{{27, 24}, "Map0"}}) {
+        SCOPED_TRACE(leadsTo);
+        const int2 below = portal + int2(0, -1), above = portal + int2(0, 1);
+        for (const int2 cell : {below, above, portal + int2(-1, 0), portal + int2(-2, 0)})
+            MyMap::Instance()->RemoveTiled(MapLayerEnum::Obstacle, cell);
+        ASSERT_TRUE(WalkTo(portal + int2(-2, 0)));
+
+        const HotSlotScript& walls = Choose("Wall", 3, hotIndex++);
+        Drag(ScreenOf(below), ScreenOf(above));
+        EXPECT_EQ(Frames(), int2(1, 2));
+        TapOn("建造");
+        EXPECT_EQ(walls.MyCount(), 2);
+        Tap(walls);
+        EXPECT_NE(MapData::Get(MapLayerEnum::Obstacle, below), nullptr);
+        EXPECT_EQ(MapData::Get(MapLayerEnum::Obstacle, above), nullptr);
+
+        const HotSlotScript& ballista = Choose("MagicDevice0", 1, hotIndex++);
+        Tap(ScreenOf(portal));
+        Shoot("build_on_portal");
+        EXPECT_EQ(Frames(), int2(0, 1));
+        TapOn("建造");
+        EXPECT_EQ(ballista.MyCount(), 1);
+        Tap(ballista);
+        EXPECT_EQ(MapData::Get(MapLayerEnum::Obstacle, portal), nullptr);
+
+        WalkTo(portal);
+        EXPECT_TRUE(PassUntil([&] { return scenes.CurrentSceneName() == leadsTo; }, 3));
+    }
 }
 
 TEST_F(Building, CarrotsAreSownOnBedsWatchedHarvestedAndEaten) {

@@ -51,8 +51,10 @@ int2 StartingCell() {
 void BuildPortals(SceneObject& parent, MyMap& map) {
     BuildPortal(parent, Places::kHomePortal, SceneName::Pasture, Places::kMeadowArrival);
     BuildPortal(parent, Places::kMeadowPortal, SceneName::Map0, Places::kHomeArrival);
-    map.KeepClear(Places::kHomePortal);
-    map.KeepClear(Places::kMeadowPortal);
+    // The arch is drawn over the cell above, where a building would stand across it.
+    for (const int2 portal : {Places::kHomePortal, Places::kMeadowPortal})
+        for (const int2 cell : {portal, portal + int2(0, 1)})
+            map.KeepClear(cell);
 }
 
 ObjectTemplates BuildingLights() {

@@ -16,7 +16,8 @@ constexpr int2 kMeadowPortal{27, 24}, kMeadowArrival{29, 24};
 /// `Places::kStart`, or the nearest free cell where the loaded map has no land there.
 int2 StartingCell();
 
-/// Their cells are kept clear, so that nothing built or grown can shut the farmer out of the meadow.
+/// Their cells and those under their arches are kept clear, so that nothing built or grown can shut the farmer out
+/// of the meadow or stand across a portal.
 void BuildPortals(SceneObject& parent, MyMap& map);
 
 /// The templates that the `go` field of a building's definition may name.

@@ -184,8 +184,9 @@ TEST_F(MapTest, ResourcesFillTheirShareAndCountOnlyWhatWasPlaced) {
     map.RemoveTiled(Obstacle, {1, 4});
     RunSeconds(1);
     EXPECT_EQ(rocks.CurrentCount(), 1);
-    EXPECT_EQ(MapData::Get(Obstacle, {1, 4})->Img(), "rock");
-    stage.DestroyKept(); // before `setting` goes
+    const MyTiled* grown = MapData::Get(Obstacle, {1, 4});
+    EXPECT_EQ(grown ? grown->Img() : "nothing", "rock"); // not asserted, so that the spawner still goes first
+    stage.DestroyKept();                                 // before `setting` goes
 }
 
 } // namespace
