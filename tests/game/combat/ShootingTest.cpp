@@ -58,6 +58,22 @@ TEST(Shooters, FireWithThePlayersAttackAndOnlyWhileThePlayerLives) {
     EXPECT_EQ(DamageTo(arena, enemy), 14);
 }
 
+TEST(Shooters, HoldTheirFireWithNoLivingEnemyInRange) {
+    Arena arena;
+    arena.PlacePlayer({5, 5}, 0.5f);
+    const Entity device = arena.AddDevice({30, 30}, 0.5f);
+    const Entity enemy = arena.AddEnemy({30, 32});
+    const auto lastShot = [&](Entity shooter) { return arena.world.Get<Timer>(shooter).fixedTime; };
+    arena.Run(2, 0.5f);
+    const double fired = lastShot(device);
+    EXPECT_GT(fired, 0);
+
+    arena.world.Get<Hp>(enemy).value = 0; // beaten, though the device still remembers it as its target
+    arena.Run(8, 0.5f);
+    EXPECT_EQ(lastShot(device), fired);
+    EXPECT_EQ(lastShot(arena.player), 0);
+}
+
 TEST(Bullets, HitTheFirstEnemyThatContainsThem) {
     struct Case {
         const char* what;
@@ -71,6 +87,7 @@ TEST(Bullets, HitTheFirstEnemyThatContainsThem) {
         {"two in one cell", {10, 10}, {{10.2f, 10}, {10, 10}}, 0},
         {"its own cell first", {10.4f, 10}, {{10.6f, 10}, {10.1f, 10}}, 1},
         {"then sideways before upwards", {10.4f, 10.4f}, {{9.6f, 10}, {10.4f, 10.6f}, {10.6f, 10.4f}}, 2},
+        {"and across a corner", {10.4f, 10.4f}, {{10.6f, 10.6f}}, 0},
         {"left of the map", {-2, 3}, {{-2, 3}}, 0},
         {"right of the map", {39.5f, 3}, {{39.5f, 3}}, -1},
     };
