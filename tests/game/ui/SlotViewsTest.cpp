@@ -1,3 +1,4 @@
+#include "game/features/workbench/CraftSlotScript.h"
 #include "game/items/EquipSO.h"
 #include "game/items/ItemClasses.h"
 #include "game/items/ItemKinds.h"
@@ -125,6 +126,26 @@ TEST_F(SlotViewsTest, NothingWrongGetsIntoAnEquipmentSlotFromEitherSide) {
         EXPECT_EQ(weapon.MyItemSo(), Def("Equip/IronSword"));
         EXPECT_EQ(Attack(), armed);
     }
+}
+
+// A piece dismantled or strengthened through the view of a worn one would keep its bonus.
+TEST_F(SlotViewsTest, AWorkbenchViewFollowsADropFromTheBagButNotFromWhatIsWorn) {
+    MyInventory& bag = Spawn<SampleBagOwner>(2).bag;
+    bag.AddStackItem({Def("Equip/WoodSword"), 1});
+    bag.AddStackItem({Def("Equip/WoodShield"), 1});
+    auto& weapon = WeaponView();
+    Drag(Holding({Def("Equip/IronSword"), 1}), weapon);
+    auto& atTheBench = AddSlotView<CraftSlotScript>(screen, SlotAt(0, 200));
+    atTheBench.SetMySlot(&bag.MySlots()[0]);
+    auto& inTheBag = AddSlotView(screen, SlotAt(40, 200));
+    inTheBag.SetMySlot(&bag.MySlots()[1]);
+
+    Drag(weapon, atTheBench);
+    EXPECT_EQ(atTheBench.MySlot(), &bag.MySlots()[0]);
+    EXPECT_EQ(weapon.MyItemSo(), Def("Equip/IronSword"));
+    Drag(inTheBag, atTheBench);
+    EXPECT_EQ(atTheBench.MySlot(), &bag.MySlots()[1]);
+    EXPECT_EQ(atTheBench.Equipment(), Def("Equip/WoodShield"));
 }
 
 TEST_F(SlotViewsTest, AMachineTakesOnlyItsOwnKindAndGivesUpOnlyWhatFits) {
