@@ -47,8 +47,9 @@ constexpr auto kStepsBack = [] {
     return steps;
 }();
 
-/// Calls `visit(neighbour, stepBack)` for each neighbour of `cell` that is on the grid.
-inline void StraightNeighboursOf(int2 cell, int2 size, const auto& visit) {
+/// Calls `visit(neighbour, stepBack)` for each of the eight neighbours of `cell` that is on the grid: the four straight
+/// ones first, so that a fill prefers straight steps.
+inline void ForEachNeighbourStraightFirst(int2 cell, int2 size, const auto& visit) {
 #pragma GCC unroll 8
     for (std::size_t i = 0; i < kStepsBack.size(); ++i)
         if (const int2 neighbour = cell + kNeighbours[i]; IsOnGrid(neighbour, size))

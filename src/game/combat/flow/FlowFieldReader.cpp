@@ -20,7 +20,7 @@ float2 FlowFieldReader::WayOut(int2 cell, float2 pos) const {
     // The nearest open cell is on the side that it came from, so it never crosses a wall.
     int2 nearest = cell;
     float nearestSquared = std::numeric_limits<float>::max();
-    StraightNeighboursOf(cell, size_, [&](int2 neighbour, std::uint8_t) {
+    ForEachNeighbourStraightFirst(cell, size_, [&](int2 neighbour, std::uint8_t) {
         const float2 offset = float2(neighbour) - pos;
         if (IsValid(neighbour) && glm::dot(offset, offset) < nearestSquared) {
             nearest = neighbour;

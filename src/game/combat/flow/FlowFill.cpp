@@ -26,7 +26,7 @@ void FlowFill::Fill(std::span<Direction> field, int2 destination) {
     while (next != end) {
         // Written without a branch, which would miss at every obstacle: each neighbour is stored and queued, but only
         // a fresh one changes its byte and moves the end of the queue.
-        StraightNeighboursOf(*next++, size, [&](int2 neighbour, std::uint8_t stepBack) {
+        ForEachNeighbourStraightFirst(*next++, size, [&](int2 neighbour, std::uint8_t stepBack) {
             const int i = GetIndex(neighbour, size);
             const bool fresh = flood[i] == WALK_FLAG;
             field[i].value = flood[i] |= stepBack * fresh;
@@ -37,7 +37,7 @@ void FlowFill::Fill(std::span<Direction> field, int2 destination) {
 }
 
 void FlowFill::FillAround(std::span<Direction> field, int2 cell) {
-    StraightNeighboursOf(cell, size_, [&](int2 neighbour, std::uint8_t stepBack) {
+    ForEachNeighbourStraightFirst(cell, size_, [&](int2 neighbour, std::uint8_t stepBack) {
         const int i = GetIndex(neighbour, size_);
         if (flowFieldTemp_[i] == WALK_FLAG)
             field[i].value = flowFieldTemp_[i] = stepBack;

@@ -21,7 +21,7 @@ private:
         world.Select<const GridSize, DynamicBuffer<Direction>>().With<FlowFieldTag>().ForEachParallel(
             [&](GridSize grid, DynamicBuffer<Direction>& field) {
                 for (const TargetBuffer target : lostTargets)
-                    StraightNeighboursOf(target.pos, grid.size, [&](int2 neighbour, std::uint8_t stepBack) {
+                    ForEachNeighbourStraightFirst(target.pos, grid.size, [&](int2 neighbour, std::uint8_t stepBack) {
                         if (std::uint8_t& value = field[GetIndex(neighbour, grid.size)].value; value == WALK_FLAG)
                             value = stepBack;
                     });
