@@ -196,7 +196,9 @@ TEST_F(ShippedData, EverythingThatLivesHasItsClipsAndItsStats) {
     for (const AnimalSO* animal : All<AnimalSO>())
         check(animal, animal->animations[0], animal->statGroup, {Hp, Hunger, MaxHunger});
     for (const MagicDeviceSO* device : All<MagicDeviceSO>()) {
-        check(device, device->clip, device->statGroup, {MaxHp, Hp, MaxMp, Mp, Atk, AtkSpd});
+        check(device, device->clip, device->statGroup, {MaxHp, Hp, MaxMp, Mp, AtkSpd});
+        // It fires with the player's attack, so an attack of its own would only mislead on its panel.
+        EXPECT_EQ(device->statGroup.GetValue(Atk), 0) << device->Key();
         EXPECT_TRUE(Table<AnimMapSO>("BulletMap").map.contains(device->bulletClip)) << device->Key();
     }
 }
